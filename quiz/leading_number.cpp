@@ -1,0 +1,168 @@
+#include "leading_number.h"
+
+#include <charconv>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+namespace quiz {
+namespace {
+
+// Reads the text one character at a time as ASCII, folding fullwidth forms and skipping the
+// blanks that never count. Yields 0 at the end or at anything it cannot read as ASCII.
+class Reader {
+  public:
+    explicit Reader(std::string_view text) : text_(text) {}
+
+    char peek() {
+        if (!ready_) {
+            current_ = fetch();
+            ready_ = true;
+        }
+        return current_;
+    }
+
+    void advance() {
+        peek();
+        ready_ = false;
+    }
+
+  private:
+    char fetch() {
+        for (;;) {
+            const char c = decode();
+            if (c != ' ' && c != '\t' && c != '\n') return c;
+        }
+    }
+
+    // One UTF-8 character, folded to ASCII; 0 for the end, for anything outside ASCII and its
+    // fullwidth forms, and for malformed UTF-8.
+    char decode() {
+        if (pos_ >= text_.size()) return 0;
+        const auto lead = static_cast<unsigned char>(text_[pos_]);
+        if (lead < 0x80) {
+            ++pos_;
+            return lead == 0 ? stop() : static_cast<char>(lead);
+        }
+        // Only three-byte sequences can be folded: U+3000 is E3 80 80, U+FF01..U+FF5E is
+        // EF BC 81..EF BD 9E.
+        if (lead != 0xE3 && lead != 0xEF) return stop();
+        if (text_.size() - pos_ < 3) return stop();
+        const auto b1 = static_cast<unsigned char>(text_[pos_ + 1]);
+        const auto b2 = static_cast<unsigned char>(text_[pos_ + 2]);
+        if ((b1 & 0xC0) != 0x80 || (b2 & 0xC0) != 0x80) return stop();
+        const std::uint32_t code = ((lead & 0x0Fu) << 12) | ((b1 & 0x3Fu) << 6) | (b2 & 0x3Fu);
+        pos_ += 3;
+        if (code == 0x3000) return ' ';
+        if (code >= 0xFF01 && code <= 0xFF5E) return static_cast<char>(code - 0xFEE0);
+        return stop();
+    }
+
+    char stop() {
+        pos_ = text_.size();
+        return 0;
+    }
+
+    std::string_view text_;
+    std::size_t pos_ = 0;
+    char current_ = 0;
+    bool ready_ = false;
+};
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+int digitValue(char c, int base) {
+    int v = -1;
+    if (c >= '0' && c <= '9')
+        v = c - '0';
+    else if (c >= 'a' && c <= 'f')
+        v = c - 'a' + 10;
+    else if (c >= 'A' && c <= 'F')
+        v = c - 'A' + 10;
+    return v < base ? v : -1;
+}
+
+double radixNumber(Reader& in, int base) {
+    double value = 0;
+    for (int d; (d = digitValue(in.peek(), base)) >= 0; in.advance()) value = value * base + d;
+    return value;
+}
+
+double decimalNumber(Reader& in) {
+    bool negative = false;
+    if (in.peek() == '+' || in.peek() == '-') {
+        negative = in.peek() == '-';
+        in.advance();
+    }
+
+    std::string number;
+    // Where the first significant digit stands relative to the decimal point, to tell an
+    // overflow from an underflow when the value does not fit a double.
+    long long magnitude = 0;
+    bool significant = false;
+    bool anyDigit = false;
+    for (; isDigit(in.peek()); in.advance()) {
+        number += in.peek();
+        anyDigit = true;
+        significant = significant || in.peek() != '0';
+        if (significant) ++magnitude;
+    }
+    if (in.peek() == '.') {
+        number += '.';
+        in.advance();
+        for (; isDigit(in.peek()); in.advance()) {
+            number += in.peek();
+            anyDigit = true;
+            if (!significant && in.peek() == '0') --magnitude;
+            significant = significant || in.peek() != '0';
+        }
+    }
+    if (!anyDigit) return 0;
+
+    if (in.peek() == 'E' || in.peek() == 'e') {
+        in.advance();
+        std::string exponent = "e";
+        if (in.peek() == '+' || in.peek() == '-') {
+            exponent += in.peek();
+            in.advance();
+        }
+        long long value = 0;
+        for (; isDigit(in.peek()); in.advance()) {
+            exponent += in.peek();
+            if (value < 1'000'000'000) value = value * 10 + (in.peek() - '0');
+        }
+        if (exponent.size() > 1 && isDigit(exponent.back())) {
+            number += exponent;
+            magnitude += exponent[1] == '-' ? -value : value;
+        }
+    }
+
+    double value = 0;
+    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (result.ec == std::errc::result_out_of_range) {
+        value = significant && magnitude > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    }
+    return negative ? -value : value;
+}
+
+}  // namespace
+
+double leadingNumber(std::string_view text) {
+    Reader in(text);
+    if (in.peek() == '&') {
+        in.advance();
+        const char radix = in.peek();
+        if (radix == 'H' || radix == 'h') {
+            in.advance();
+            return radixNumber(in, 16);
+        }
+        if (radix == 'O' || radix == 'o') {
+            in.advance();
+            return radixNumber(in, 8);
+        }
+        return 0;
+    }
+    return decimalNumber(in);
+}
+
+}  // namespace quiz
