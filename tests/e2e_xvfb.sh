@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# Starts the real program in a real X server, clicks and types into it as a pupil would, and
+# checks the pixels of screenshots. Without a window manager the window sits at (0, 0) with no
+# frame. With SHOTS=DIR set, the screenshots are kept there.
+# Usage: e2e_xvfb.sh PATH_TO_PROGRAM
+set -euo pipefail
+program=$1
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+convert=/usr/bin/convert  # ImageMagick's; another convert may stand earlier on PATH
+
+Xvfb -displayfd 3 -screen 0 640x520x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+export DISPLAY=":$(cat "$work/display")"
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+
+"$program" 2>"$work/program.log" &
+program_pid=$!
+pids+=("$program_pid")
+xid=$(timeout 20 xdotool search --sync --name '割合を当てよう')
+
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+shot() {  # shot NAME: a screenshot of the window's client area
+    sleep 0.3
+    xwd -silent -id "$xid" | "$convert" xwd:- "png:$work/$1.png"
+    [ -z "${SHOTS:-}" ] || cp "$work/$1.png" "$SHOTS/$1.png"
+}
+pixel() {  # pixel NAME X Y: the colour as rrggbb
+    "$convert" "$work/$1.png" -format '%[hex:p{'"$2,$3"'}]' info: | cut -c1-6 | tr A-F a-f
+}
+expect_pixel() {  # expect_pixel NAME X Y RRGGBB WHAT
+    local got
+    got=$(pixel "$1" "$2" "$3")
+    [ "$got" = "$4" ] || fail "$1: $5 at ($2, $3) is $got, not $4"
+}
+darkest() {  # darkest NAME X Y W H: the lowest intensity in the box, 0 to 100
+    "$convert" "$work/$1.png" -crop "$4x$5+$2+$3" +repage -format '%[fx:int(100*minima.intensity)]' info:
+}
+press() {  # press KEY...: keys into the window, then let it settle
+    xdotool key --window "$xid" --delay 30 "$@"
+    sleep 0.2
+}
+
+read -r width height < <(xwininfo -id "$xid" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w, h}')
+[ "$width x $height" = "415 x 468" ] || fail "client area is $width x $height"
+
+shot before
+green=c0ffc0
+expect_pixel before 2 2 "$green" "window background"
+expect_pixel before 60 380 "$green" "answer row before the start"
+expect_pixel before 100 200 ffffc0 "blank canvas"
+[ "$(pixel before 12 108)" != ff0000 ] || fail "the question number shows through the start button"
+
+xdotool mousemove --window "$xid" 200 96 click 1
+sleep 0.3
+shot started
+expect_pixel started 12 108 ff0000 "question number uncovered"
+expect_pixel started 150 362 ffff00 "numerator box"
+expect_pixel started 150 430 ffff00 "denominator box"
+expect_pixel started 60 380 "$green" "hint still hidden"
+[ "$(darkest started 124 234 6 8)" -lt 40 ] || fail "no circle on the canvas"
+[ "$(darkest started 8 120 60 60)" -gt 70 ] || fail "canvas corner is not blank"
+
+# A wrong answer: 999 in the numerator box, Enter to the judge button, Enter to judge.
+press 9 9 9 Return Return
+shot wrong
+expect_pixel wrong 10 430 ffff00 "hint shown after a miss"
+expect_pixel wrong 50 396 000000 "hint bar"
+
+# The first ten questions ask for a numerator from 1 to 5: the right one hides the hint.
+right=""
+for n in 1 2 3 4 5; do
+    press "$n" Return Return
+    shot right
+    if [ "$(pixel right 10 430)" = "$green" ]; then
+        right=$n
+        break
+    fi
+done
+[ -n "$right" ] || fail "no numerator from 1 to 5 was judged right"
+expect_pixel right 12 108 ff0000 "question number"
+kill -0 "$program_pid" 2>/dev/null || fail "the program ended"
+
+echo "e2e: $((failures == 0 ? 1 : 0)) passed, $failures failed"
+[ "$failures" -eq 0 ]

@@ -1,0 +1,108 @@
+#include "canvas.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPalette>
+#include <cmath>
+
+namespace window {
+namespace {
+
+QPointF toPixels(double x, double y) {
+    return {x * Canvas::kPixelsPerUnitX, y * Canvas::kPixelsPerUnitY};
+}
+
+QColor fromBgr(quiz::Colour colour) {
+    return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
+                  static_cast<int>((colour >> 16) & 0xFF));
+}
+
+double degrees(double radians) { return radians * 180 / M_PI; }
+
+}  // namespace
+
+Canvas::Canvas(QWidget* parent, QColor background)
+    : QWidget(parent),
+      background_(background),
+      foreground_(palette().color(QPalette::Active, QPalette::ButtonText)) {
+    setAttribute(Qt::WA_StaticContents);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void Canvas::Cls() {
+    operations_.clear();
+    image_ = QImage();
+    update();
+}
+
+void Canvas::Circle(float x, float y, float radius) {
+    add({Operation::Circle, x, y, radius, 0, 0, foreground_});
+}
+
+void Canvas::Circle(float x, float y, float radius, quiz::Colour colour, float start, float end) {
+    add({Operation::Arc, x, y, radius, start, end, fromBgr(colour)});
+}
+
+void Canvas::Line(float x1, float y1, float x2, float y2) {
+    add({Operation::Line, x1, y1, x2, y2, 0, foreground_});
+}
+
+const QImage& Canvas::image() {
+    ensureImage();
+    return image_;
+}
+
+void Canvas::add(const Operation& op) {
+    operations_.push_back(op);
+    if (!image_.isNull()) render(op);
+    update();
+}
+
+void Canvas::ensureImage() {
+    const qreal ratio = devicePixelRatioF();
+    if (!image_.isNull() && image_.devicePixelRatio() == ratio && image_.size() == size() * ratio) {
+        return;
+    }
+    image_ = QImage(size() * ratio, QImage::Format_RGB32);
+    image_.setDevicePixelRatio(ratio);
+    image_.fill(background_);
+    for (const Operation& op : operations_) render(op);
+}
+
+void Canvas::render(const Operation& op) {
+    QPainter painter(&image_);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(op.colour, kPenWidth, Qt::SolidLine, Qt::RoundCap));
+    painter.setBrush(Qt::NoBrush);
+    switch (op.kind) {
+        case Operation::Circle:
+        case Operation::Arc: {
+            const double r = op.c * kPixelsPerUnitX;
+            const QRectF box(toPixels(op.a, op.b) - QPointF(r, r), QSizeF(2 * r, 2 * r));
+            if (op.kind == Operation::Circle) {
+                painter.drawEllipse(box);
+                break;
+            }
+            // Counter-clockwise from start to end, through 3 o'clock when end < start.
+            double span = degrees(op.e) - degrees(op.d);
+            if (span < 0) span += 360;
+            painter.drawArc(box, static_cast<int>(std::lround(degrees(op.d) * 16)),
+                            static_cast<int>(std::lround(span * 16)));
+            break;
+        }
+        case Operation::Line:
+            painter.drawLine(toPixels(op.a, op.b), toPixels(op.c, op.d));
+            break;
+    }
+}
+
+void Canvas::paintEvent(QPaintEvent* event) {
+    ensureImage();
+    QPainter painter(this);
+    painter.drawImage(event->rect(), image_,
+                      QRectF(QPointF(event->rect().topLeft()) * image_.devicePixelRatio(),
+                             QSizeF(event->rect().size()) * image_.devicePixelRatio()));
+}
+
+}  // namespace window

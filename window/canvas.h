@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <vector>
+
+#include "controls.h"
+
+namespace window {
+
+// The figure's drawing surface. Canvas units map to pixels at 9.899994 twips per unit across
+// and 9.814273 down; the pen is 2 pixels wide and circles stay round on the screen. What is
+// drawn lives in the canvas's own image at the screen's device pixel ratio and is copied out on
+// every paint; the few operations since the last Cls are kept so a change of screen redraws
+// the figure sharply at the new ratio.
+class Canvas final : public QWidget, public quiz::Canvas {
+  public:
+    static constexpr double kPixelsPerUnitX = 9.899994 / 15;
+    static constexpr double kPixelsPerUnitY = 9.814273 / 15;
+    static constexpr int kPenWidth = 2;
+
+    Canvas(QWidget* parent, QColor background);
+
+    void Cls() override;
+    void Circle(float x, float y, float radius) override;
+    void Circle(float x, float y, float radius, quiz::Colour colour, float start,
+                float end) override;
+    void Line(float x1, float y1, float x2, float y2) override;
+
+    // The canvas as drawn, at its device pixel ratio.
+    const QImage& image();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    struct Operation {
+        enum Kind { Circle, Arc, Line } kind;
+        float a, b, c, d, e;
+        QColor colour;
+    };
+
+    void add(const Operation& op);
+    void ensureImage();
+    void render(const Operation& op);
+
+    QColor background_;
+    QColor foreground_;
+    QImage image_;
+    std::vector<Operation> operations_;
+};
+
+}  // namespace window

@@ -1,0 +1,251 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace window {
+
+enum class Kind { TextBox, CommandButton, Canvas, Picture, Label, Line };
+enum class Face { WindowDefault, Gothic, PGothic };  // fixed pitch, proportional
+enum class Align { Centre, Right };
+
+// &H00BBGGRR&, or the platform's colour for the kind of control.
+using Colour = std::uint32_t;
+inline constexpr Colour kDefault = 0xFFFFFFFF;
+inline constexpr Colour kYellow = 0x0000FFFF;
+inline constexpr Colour kRed = 0x000000FF;
+inline constexpr Colour kBlack = 0x00000000;
+inline constexpr Colour kLightYellow = 0x00C0FFFF;
+inline constexpr Colour kLightGreen = 0x00C0FFC0;
+
+struct Font {
+    Face face = Face::WindowDefault;
+    double points = 0;
+    bool bold = false;
+};
+
+// Left, top, width, height in twips; for a line, its two end points.
+struct Twips {
+    int a, b, c, d;
+};
+
+struct ControlRow {
+    std::string_view name;
+    Kind kind;
+    Twips twips;
+    Colour back;
+    Colour fore;
+    Font font;
+    Align align;
+    std::string_view caption;  // a picture's resource for pictures
+    bool visible;
+    int tabIndex;  // -1 for controls that never take the focus
+};
+
+inline constexpr Font kGothic{Face::Gothic, 21.75, false};
+inline constexpr Font kGothicBold{Face::Gothic, 21.75, true};
+inline constexpr Font kPGothic{Face::PGothic, 21.75, false};
+inline constexpr Font kNone{};
+
+// The window's 19 controls from front to back: where two overlap, the one higher in the table
+// covers the other. The first five are windows of their own and always lie in front of the
+// painted fourteen.
+inline constexpr std::array<ControlRow, 19> kControls = {{
+    {"Text2",
+     Kind::TextBox,
+     {2160, 5400, 735, 495},
+     kYellow,
+     kDefault,
+     kGothic,
+     Align::Centre,
+     "",
+     false,
+     12},
+    {"Text1",
+     Kind::TextBox,
+     {2160, 6000, 735, 495},
+     kYellow,
+     kDefault,
+     kGothic,
+     Align::Centre,
+     "",
+     false,
+     11},
+    {"Command2",
+     Kind::CommandButton,
+     {4560, 5400, 1575, 1095},
+     kDefault,
+     kDefault,
+     {Face::Gothic, 20.25, false},
+     Align::Centre,
+     "判定",
+     false,
+     5},
+    {"Command1",
+     Kind::CommandButton,
+     {120, 1200, 6015, 495},
+     kDefault,
+     kDefault,
+     kNone,
+     Align::Centre,
+     "ここをクリックしてスタート！",
+     true,
+     1},
+    {"Picture1",
+     Kind::Canvas,
+     {120, 1800, 6000, 3500},
+     kLightYellow,
+     kDefault,
+     kNone,
+     Align::Centre,
+     "",
+     true,
+     2},
+    {"Image2",
+     Kind::Picture,
+     {120, 120, 6015, 975},
+     kDefault,
+     kDefault,
+     kNone,
+     Align::Centre,
+     ":/assets/banner.png",
+     true,
+     -1},
+    {"Image1",
+     Kind::Picture,
+     {1980, 6570, 4155, 390},
+     kDefault,
+     kDefault,
+     kNone,
+     Align::Centre,
+     ":/assets/credit.png",
+     true,
+     -1},
+    {"Label12",
+     Kind::Label,
+     {1080, 6000, 495, 495},
+     kYellow,
+     kDefault,
+     kGothic,
+     Align::Centre,
+     "°",
+     false,
+     -1},
+    {"Label11",
+     Kind::Label,
+     {1560, 5760, 495, 495},
+     kYellow,
+     kBlack,
+     kGothicBold,
+     Align::Centre,
+     "=",
+     false,
+     -1},
+    {"Line2",
+     Kind::Line,
+     {2160, 5940, 2880, 5940},
+     kDefault,
+     kDefault,
+     kNone,
+     Align::Centre,
+     "",
+     false,
+     -1},
+    {"Label9",
+     Kind::Label,
+     {120, 5400, 975, 495},
+     kYellow,
+     kRed,
+     kGothicBold,
+     Align::Centre,
+     "？",
+     false,
+     -1},
+    {"Label10",
+     Kind::Label,
+     {1560, 5400, 615, 1095},
+     kYellow,
+     kDefault,
+     kNone,
+     Align::Centre,
+     "",
+     false,
+     -1},
+    {"Line1",
+     Kind::Line,
+     {120, 5940, 1560, 5940},
+     kDefault,
+     kDefault,
+     kNone,
+     Align::Centre,
+     "",
+     false,
+     -1},
+    {"Label8",
+     Kind::Label,
+     {3120, 5400, 1455, 1095},
+     kYellow,
+     kRed,
+     {Face::Gothic, 54.75, true},
+     Align::Centre,
+     "？",
+     false,
+     -1},
+    {"Label7",
+     Kind::Label,
+     {1080, 5400, 495, 495},
+     kYellow,
+     kDefault,
+     kGothic,
+     Align::Centre,
+     "°",
+     false,
+     -1},
+    {"Label6",
+     Kind::Label,
+     {120, 6000, 975, 495},
+     kYellow,
+     kDefault,
+     kGothic,
+     Align::Centre,
+     " 360",
+     false,
+     -1},
+    {"Label5",
+     Kind::Label,
+     {4560, 1200, 1575, 495},
+     kYellow,
+     kRed,
+     kPGothic,
+     Align::Right,
+     "",
+     false,
+     -1},
+    {"Label4",
+     Kind::Label,
+     {2640, 1200, 1935, 495},
+     kYellow,
+     kDefault,
+     kPGothic,
+     Align::Centre,
+     "１発クリア",
+     false,
+     -1},
+    {"Label2",
+     Kind::Label,
+     {120, 1200, 2295, 495},
+     kRed,
+     kDefault,
+     {Face::PGothic, 24, false},
+     Align::Centre,
+     "第１問",
+     true,
+     -1},
+}};
+
+inline constexpr int kTwipsPerPixel = 15;
+inline constexpr int kClientWidthTwips = 6225;
+inline constexpr int kClientHeightTwips = 7020;
+
+}  // namespace window

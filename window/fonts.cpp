@@ -1,0 +1,60 @@
+#include "fonts.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QStringList>
+#include <cmath>
+
+namespace window {
+namespace {
+
+QString firstInstalled(const QStringList& candidates) {
+    const QStringList installed = QFontDatabase::families();
+    for (const QString& family : candidates) {
+        if (installed.contains(family, Qt::CaseInsensitive)) return family;
+    }
+    return candidates.front();
+}
+
+}  // namespace
+
+QString familyFor(Face face) {
+    static const QString gothic = firstInstalled({
+        QStringLiteral("ＭＳ ゴシック"),
+        QStringLiteral("MS Gothic"),
+        QStringLiteral("IPAGothic"),
+        QStringLiteral("IPAexGothic"),
+        QStringLiteral("TakaoGothic"),
+        QStringLiteral("VL Gothic"),
+        QStringLiteral("Noto Sans Mono CJK JP"),
+    });
+    static const QString pgothic = firstInstalled({
+        QStringLiteral("ＭＳ Ｐゴシック"),
+        QStringLiteral("MS PGothic"),
+        QStringLiteral("IPAPGothic"),
+        QStringLiteral("TakaoPGothic"),
+        QStringLiteral("VL PGothic"),
+        QStringLiteral("Noto Sans CJK JP"),
+    });
+    switch (face) {
+        case Face::Gothic:
+            return gothic;
+        case Face::PGothic:
+            return pgothic;
+        case Face::WindowDefault:
+            break;
+    }
+    return QApplication::font().family();
+}
+
+QFont fontFor(const Font& font) {
+    if (font.face == Face::WindowDefault) return QApplication::font();
+    QFont f;
+    f.setFamilies({familyFor(font.face)});
+    f.setPixelSize(static_cast<int>(std::lround(font.points * 96 / 72)));
+    f.setWeight(font.bold ? QFont::Bold : QFont::Normal);
+    f.setStyleStrategy(QFont::PreferMatch);
+    return f;
+}
+
+}  // namespace window

@@ -1,0 +1,180 @@
+#include "form1_window.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPixmap>
+
+#include "canvas.h"
+#include "command_button.h"
+#include "control_table.h"
+#include "fonts.h"
+#include "label.h"
+#include "line_control.h"
+#include "text_box.h"
+
+namespace window {
+namespace {
+
+QColor fromBgr(Colour colour) {
+    return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
+                  static_cast<int>((colour >> 16) & 0xFF));
+}
+
+QRect pixels(const Twips& t) {
+    return {t.a / kTwipsPerPixel, t.b / kTwipsPerPixel, t.c / kTwipsPerPixel, t.d / kTwipsPerPixel};
+}
+
+QString text(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// Back and text colours on a widget's palette; text defaults to black, the colour the layout's
+// fixed backgrounds were chosen for.
+void colour(QWidget* w, const ControlRow& row, QPalette::ColorRole backRole,
+            QPalette::ColorRole textRole) {
+    QPalette p = w->palette();
+    if (row.back != kDefault) p.setColor(backRole, fromBgr(row.back));
+    p.setColor(textRole, row.fore != kDefault ? fromBgr(row.fore) : QColor(Qt::black));
+    w->setPalette(p);
+}
+
+}  // namespace
+
+Form1Window::Form1Window(quiz::RandomSource* random)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      form1_(*this, random ? *random : clockRandom_) {
+    setWindowTitle(QStringLiteral("ミルポコ…割合を当てよう！"));
+    setWindowIcon(QIcon(QStringLiteral(":/assets/icon.png")));
+    setFixedSize(kClientWidth, kClientHeight);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, fromBgr(kLightGreen));
+    setPalette(p);
+    setAutoFillBackground(true);
+    build();
+    form1_.Form_Load();
+}
+
+Form1Window::~Form1Window() = default;
+
+// Rows are created from the back of the table to its front, so each new control lies over the
+// ones before it and the windowed five over the painted fourteen.
+void Form1Window::build() {
+    for (std::size_t i = kControls.size(); i-- > 0;) {
+        const ControlRow& row = kControls[i];
+        QWidget* w = nullptr;
+        switch (row.kind) {
+            case Kind::TextBox: {
+                auto* box = new TextBox(this);
+                colour(box, row, QPalette::Base, QPalette::Text);
+                w = box;
+                break;
+            }
+            case Kind::CommandButton: {
+                auto* button = new CommandButton(this);
+                button->setText(text(row.caption));
+                w = button;
+                break;
+            }
+            case Kind::Canvas:
+                w = picture1_ = new Canvas(this, fromBgr(row.back));
+                break;
+            case Kind::Picture: {
+                auto* picture = new QLabel(this);
+                const QPixmap pixmap(text(row.caption));
+                picture->setPixmap(pixmap);
+                w = picture;
+                break;
+            }
+            case Kind::Label: {
+                auto* label = new Label(this);
+                label->setTextFormat(Qt::PlainText);
+                label->setWordWrap(false);
+                label->setAlignment(
+                    Qt::AlignTop | (row.align == Align::Right ? Qt::AlignRight : Qt::AlignHCenter));
+                label->setAutoFillBackground(true);
+                label->setText(text(row.caption));
+                colour(label, row, QPalette::Window, QPalette::WindowText);
+                w = label;
+                break;
+            }
+            case Kind::Line:
+                w = new LineControl(this, row.twips.a / kTwipsPerPixel,
+                                    row.twips.c / kTwipsPerPixel, row.twips.b / kTwipsPerPixel);
+                break;
+        }
+        w->setObjectName(text(row.name));
+        if (row.kind != Kind::Line) {
+            w->setGeometry(pixels(row.twips));
+            if (row.kind == Kind::Picture) w->setFixedSize(w->sizeHint());
+        }
+        if (row.font.face != Face::WindowDefault) w->setFont(fontFor(row.font));
+        if (row.tabIndex < 0) w->setFocusPolicy(Qt::NoFocus);
+        w->setVisible(row.visible);
+        controls_[i] = w;
+    }
+
+    // The keyboard order, by tab index; hidden controls are skipped by Qt.
+    std::vector<const ControlRow*> order;
+    for (const ControlRow& row : kControls) {
+        if (row.tabIndex >= 0) order.push_back(&row);
+    }
+    std::sort(order.begin(), order.end(),
+              [](const ControlRow* a, const ControlRow* b) { return a->tabIndex < b->tabIndex; });
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        setTabOrder(control(order[i - 1]->name), control(order[i]->name));
+    }
+    control(order.front()->name)->setFocus();
+
+    auto& text1 = named<TextBox>("Text1");
+    auto& text2 = named<TextBox>("Text2");
+    text1.onKeyPress = [this](std::int16_t key) { form1_.Text1_KeyPress(key); };
+    text2.onKeyPress = [this](std::int16_t key) { form1_.Text2_KeyPress(key); };
+    connect(&named<CommandButton>("Command1"), &QPushButton::clicked, this,
+            [this] { form1_.Command1_Click(); });
+    connect(&named<CommandButton>("Command2"), &QPushButton::clicked, this,
+            [this] { form1_.Command2_Click(); });
+}
+
+QWidget* Form1Window::control(std::string_view name) const {
+    for (std::size_t i = 0; i < kControls.size(); ++i) {
+        if (kControls[i].name == name) return controls_[i];
+    }
+    return nullptr;
+}
+
+template <typename T>
+T& Form1Window::named(std::string_view name) const {
+    return *static_cast<T*>(control(name));
+}
+
+quiz::CommandButton& Form1Window::Command1() { return named<CommandButton>("Command1"); }
+quiz::CommandButton& Form1Window::Command2() { return named<CommandButton>("Command2"); }
+quiz::TextBox& Form1Window::Text1() { return named<TextBox>("Text1"); }
+quiz::TextBox& Form1Window::Text2() { return named<TextBox>("Text2"); }
+quiz::LineControl& Form1Window::Line1() { return named<LineControl>("Line1"); }
+quiz::LineControl& Form1Window::Line2() { return named<LineControl>("Line2"); }
+quiz::Label& Form1Window::Label2() { return named<Label>("Label2"); }
+quiz::Label& Form1Window::Label4() { return named<Label>("Label4"); }
+quiz::Label& Form1Window::Label5() { return named<Label>("Label5"); }
+quiz::Label& Form1Window::Label6() { return named<Label>("Label6"); }
+quiz::Label& Form1Window::Label7() { return named<Label>("Label7"); }
+quiz::Label& Form1Window::Label8() { return named<Label>("Label8"); }
+quiz::Label& Form1Window::Label9() { return named<Label>("Label9"); }
+quiz::Label& Form1Window::Label10() { return named<Label>("Label10"); }
+quiz::Label& Form1Window::Label11() { return named<Label>("Label11"); }
+quiz::Label& Form1Window::Label12() { return named<Label>("Label12"); }
+quiz::Canvas& Form1Window::Picture1() { return *picture1_; }
+
+void Form1Window::MsgBox(const std::string& message) {
+    QMessageBox box(QMessageBox::NoIcon, QString(), QString::fromStdString(message),
+                    QMessageBox::Ok, this);
+    box.exec();
+}
+
+void Form1Window::End() {
+    hide();
+    QCoreApplication::exit(0);
+}
+
+}  // namespace window

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QLabel>
+
+#include "controls.h"
+
+namespace window {
+
+// A caption on an opaque coloured box: drawn from the top edge, no border, no wrap.
+class Label final : public QLabel, public quiz::Label {
+  public:
+    explicit Label(QWidget* parent) : QLabel(parent) {}
+
+    void Visible(bool shown) override { setVisible(shown); }
+    void Caption(const std::string& caption) override;
+};
+
+}  // namespace window

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QLineEdit>
+#include <cstdint>
+#include <functional>
+
+#include "controls.h"
+
+namespace window {
+
+// A one-line answer box without frame, centred text and no length limit. Every key press is
+// reported with its character code (13 for Return and keypad Enter) before the box handles it.
+class TextBox final : public QLineEdit, public quiz::TextBox {
+  public:
+    explicit TextBox(QWidget* parent);
+
+    void Visible(bool shown) override { setVisible(shown); }
+    std::string Text() const override { return text().toStdString(); }
+    void Text(const std::string& text) override { setText(QString::fromStdString(text)); }
+    void SetFocus() override { setFocus(Qt::OtherFocusReason); }
+
+    std::function<void(std::int16_t)> onKeyPress;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+}  // namespace window
