@@ -58,6 +58,7 @@ void Form1::Command2_Click() {
     const bool correct = leadingNumber(c_.Text1().Text()) == f.denominator &&
                          leadingNumber(c_.Text2().Text()) == f.numerator;
     if (correct) {
+        verdict_ = Verdict::Right;
         c_.Label8().Caption("○");
         c_.Text1().Text("");
         c_.Text2().Text("");
@@ -79,9 +80,11 @@ void Form1::Command2_Click() {
     }
 
     if (c_.Text2().Text().empty()) {
+        verdict_ = Verdict::Empty;
         c_.Label8().Caption("？");
         c_.Text2().SetFocus();
     } else {
+        verdict_ = Verdict::Wrong;
         c_.Label8().Caption("×");
         showHint(true);
     }

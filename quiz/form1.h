@@ -13,6 +13,9 @@ namespace quiz {
 // against a model of it.
 class Form1 {
   public:
+    // The last judgement, for what speaks the mark to those who cannot see it.
+    enum class Verdict { None, Right, Wrong, Empty };
+
     Form1(Controls& controls, RandomSource& random);
 
     void Form_Load();
@@ -26,6 +29,7 @@ class Form1 {
     std::int16_t angle() const { return angle_; }
     std::int16_t tries() const { return tries_; }
     std::int16_t clears() const { return clears_; }
+    Verdict verdict() const { return verdict_; }
 
   private:
     void shutudai();
@@ -41,6 +45,7 @@ class Form1 {
     std::int16_t tries_ = 0;
     std::int16_t clears_ = 0;
     std::array<std::int16_t, 23> angles_{};
+    Verdict verdict_ = Verdict::None;
 };
 
 }  // namespace quiz

@@ -230,6 +230,9 @@ TEST_F(Form1Test, JudgesOneAnswer) {
         form.Command2_Click();
 
         EXPECT_EQ(controls.caption(8), c.mark);
+        EXPECT_EQ(form.verdict(), right    ? quiz::Form1::Verdict::Right
+                                  : c.hint ? quiz::Form1::Verdict::Wrong
+                                           : quiz::Form1::Verdict::Empty);
         EXPECT_EQ(controls.hintShown(), c.hint);
         if (right) {
             EXPECT_EQ(form.questionNo(), 12);

@@ -8,8 +8,12 @@
 namespace window {
 namespace {
 
-QPointF toPixels(double x, double y) {
-    return {x * Canvas::kPixelsPerUnitX, y * Canvas::kPixelsPerUnitY};
+// Canvas units to logical pixels, on the grid of device pixels so a 2-pixel pen covers whole
+// pixels and straight lines stay crisp at any device pixel ratio.
+double snap(double pixels, qreal ratio) { return std::round(pixels * ratio) / ratio; }
+
+QPointF toPixels(double x, double y, qreal ratio) {
+    return {snap(x * Canvas::kPixelsPerUnitX, ratio), snap(y * Canvas::kPixelsPerUnitY, ratio)};
 }
 
 QColor fromBgr(quiz::Colour colour) {
@@ -71,6 +75,7 @@ void Canvas::ensureImage() {
 }
 
 void Canvas::render(const Operation& op) {
+    const qreal ratio = image_.devicePixelRatio();
     QPainter painter(&image_);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(op.colour, kPenWidth, Qt::SolidLine, Qt::RoundCap));
@@ -78,8 +83,8 @@ void Canvas::render(const Operation& op) {
     switch (op.kind) {
         case Operation::Circle:
         case Operation::Arc: {
-            const double r = op.c * kPixelsPerUnitX;
-            const QRectF box(toPixels(op.a, op.b) - QPointF(r, r), QSizeF(2 * r, 2 * r));
+            const double r = snap(op.c * kPixelsPerUnitX, ratio);
+            const QRectF box(toPixels(op.a, op.b, ratio) - QPointF(r, r), QSizeF(2 * r, 2 * r));
             if (op.kind == Operation::Circle) {
                 painter.drawEllipse(box);
                 break;
@@ -92,7 +97,7 @@ void Canvas::render(const Operation& op) {
             break;
         }
         case Operation::Line:
-            painter.drawLine(toPixels(op.a, op.b), toPixels(op.c, op.d));
+            painter.drawLine(toPixels(op.a, op.b, ratio), toPixels(op.c, op.d, ratio));
             break;
     }
 }

@@ -104,6 +104,7 @@ void Form1Window::build() {
                 break;
         }
         w->setObjectName(text(row.name));
+        if (!row.accessibleName.empty()) w->setAccessibleName(text(row.accessibleName));
         if (row.kind != Kind::Line) {
             w->setGeometry(pixels(row.twips));
             if (row.kind == Kind::Picture) w->setFixedSize(w->sizeHint());
@@ -128,12 +129,32 @@ void Form1Window::build() {
 
     auto& text1 = named<TextBox>("Text1");
     auto& text2 = named<TextBox>("Text2");
-    text1.onKeyPress = [this](std::int16_t key) { form1_.Text1_KeyPress(key); };
-    text2.onKeyPress = [this](std::int16_t key) { form1_.Text2_KeyPress(key); };
+    text1.onKeyPress = [this](std::int16_t key) { deliver([&] { form1_.Text1_KeyPress(key); }); };
+    text2.onKeyPress = [this](std::int16_t key) { deliver([&] { form1_.Text2_KeyPress(key); }); };
     connect(&named<CommandButton>("Command1"), &QPushButton::clicked, this,
-            [this] { form1_.Command1_Click(); });
+            [this] { deliver([this] { form1_.Command1_Click(); }); });
     connect(&named<CommandButton>("Command2"), &QPushButton::clicked, this,
-            [this] { form1_.Command2_Click(); });
+            [this] { deliver([this] { form1_.Command2_Click(); }); });
+    refreshAccessibility();
+}
+
+template <typename Handler>
+void Form1Window::deliver(Handler handler) {
+    handler();
+    refreshAccessibility();
+}
+
+void Form1Window::refreshAccessibility() {
+    using Verdict = quiz::Form1::Verdict;
+    QString verdict = QStringLiteral("未入力");
+    if (form1_.verdict() == Verdict::Right) verdict = QStringLiteral("正解");
+    if (form1_.verdict() == Verdict::Wrong) verdict = QStringLiteral("不正解");
+    control("Label8")->setAccessibleName(verdict);
+
+    if (form1_.questionNo() == 0) return;
+    const QString angle = QString::number(form1_.angle());
+    control("Label9")->setAccessibleName(angle + QStringLiteral("°/360°"));
+    picture1_->setAccessibleDescription(QStringLiteral("中心角%1°のおうぎ形").arg(angle));
 }
 
 QWidget* Form1Window::control(std::string_view name) const {

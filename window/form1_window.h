@@ -55,6 +55,11 @@ class Form1Window final : public QWidget, public quiz::Controls {
 
   private:
     void build();
+    // Runs a handler of the quiz, then renews what a screen reader says of the question and the
+    // verdict, which the captions alone do not tell.
+    template <typename Handler>
+    void deliver(Handler handler);
+    void refreshAccessibility();
     template <typename T>
     T& named(std::string_view name) const;
 
