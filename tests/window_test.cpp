@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -401,6 +402,24 @@ TEST_F(WindowTest, WrongAnswerShowsTheHintGroup) {
     EXPECT_EQ(shot.pixel(10, 430), 0xFFFFFF00u) << "Label6 yellow";
     EXPECT_EQ(shot.pixel(50, 396), 0xFF000000u) << "Line1 black";
     EXPECT_EQ(shot.pixel(170, 396), 0xFF000000u) << "Line2 black";
+}
+
+// What an input method commits, fullwidth digits included, is judged like typed digits.
+TEST_F(WindowTest, InputMethodCommitsAreJudged) {
+    show();
+    start(1, 40, 19);  // 150°: 5/12
+    auto* numerator = w<QLineEdit>("Text2");
+    QInputMethodEvent preedit(QStringLiteral("５"), {});
+    QApplication::sendEvent(numerator, &preedit);
+    EXPECT_EQ(window.form().tries(), 1) << "composing judges nothing";
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("５"));
+    QApplication::sendEvent(numerator, &commit);
+    EXPECT_EQ(numerator->text(), "５");
+    random.pushQuestion(1, 0, 9);
+    QTest::mouseClick(w("Command2"), Qt::LeftButton);
+    EXPECT_EQ(w<QLabel>("Label8")->text(), "○");
+    EXPECT_EQ(window.form().clears(), 1);
 }
 
 // Counts the pixels of the canvas near a colour, within a disc of radius 3 around (x, y).
