@@ -1,0 +1,133 @@
+"""Plays one question of the real program through the accessibility tree, as a screen reader
+user would: finds the controls by role and name, reads the question, types into a box through
+EditableText, presses the judge button through its Action and reads the verdict."""
+
+import math
+import os
+import re
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+failures = []
+
+
+def check(ok, what):
+    if not ok:
+        failures.append(what)
+        print("FAIL:", what)
+
+
+def wait_for(find, what, timeout=15):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        found = find()
+        if found:
+            return found
+        time.sleep(0.1)
+    raise SystemExit("FAIL: " + what + " never appeared")
+
+
+def nodes(root):
+    stack = [root]
+    while stack:
+        node = stack.pop()
+        yield node
+        try:
+            stack.extend(node[i] for i in range(node.childCount))
+        except Exception:
+            pass
+
+
+def app_root(pid):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for app in desktop:
+        try:
+            if app is not None and app.get_process_id() == pid:
+                return app
+        except Exception:
+            continue
+    return None
+
+
+def find(root, role, name=None, pattern=None):
+    for node in nodes(root):
+        try:
+            if node.getRole() != role:
+                continue
+            if name is not None and node.name != name:
+                continue
+            if pattern is not None and not re.fullmatch(pattern, node.name):
+                continue
+            return node
+        except Exception:
+            continue
+    return None
+
+
+def showing(node):
+    return node.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def press(button):
+    action = button.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    action.doAction(names.index("Press") if "Press" in names else 0)
+
+
+def value(box):
+    text = box.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def main():
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    program = subprocess.Popen([sys.argv[1]], env=env)
+    try:
+        root = wait_for(lambda: app_root(program.pid), "the program's accessible application")
+        start = wait_for(
+            lambda: find(root, pyatspi.ROLE_PUSH_BUTTON, "ここをクリックしてスタート！"),
+            "the start button")
+        press(start)
+
+        question = wait_for(
+            lambda: find(root, pyatspi.ROLE_LABEL, pattern="第[0-9]+問"), "the question number")
+        check(question.name == "第1問", "question number reads " + question.name)
+        canvas = wait_for(lambda: find(root, pyatspi.ROLE_UNKNOWN, "おうぎ形の図")
+                          or find(root, pyatspi.ROLE_FILLER, "おうぎ形の図")
+                          or find(root, pyatspi.ROLE_PANEL, "おうぎ形の図"), "the figure")
+        match = re.fullmatch("中心角([0-9]+)°のおうぎ形", canvas.description)
+        check(match is not None, "figure description reads " + repr(canvas.description))
+        angle = int(match.group(1))
+        numerator = angle // math.gcd(angle, 360)
+        denominator = 360 // math.gcd(angle, 360)
+
+        upper = find(root, pyatspi.ROLE_TEXT, "分子")
+        lower = find(root, pyatspi.ROLE_TEXT, "分母")
+        judge = find(root, pyatspi.ROLE_PUSH_BUTTON, "判定")
+        check(upper is not None and lower is not None and judge is not None,
+              "boxes 分子, 分母 and the button 判定 are in the tree")
+        check(value(lower) == str(denominator), "分母 reports " + repr(value(lower)))
+        check(value(upper) == "", "分子 starts empty")
+
+        upper.queryEditableText().setTextContents(str(numerator + denominator))
+        press(judge)
+        mark = wait_for(lambda: find(root, pyatspi.ROLE_LABEL, "不正解"), "the verdict 不正解")
+        hint = find(root, pyatspi.ROLE_LABEL, "%d°/360°" % angle)
+        check(hint is not None and showing(hint), "the hint reads %d°/360°" % angle)
+
+        upper.queryEditableText().setTextContents(str(numerator))
+        press(judge)
+        wait_for(lambda: find(root, pyatspi.ROLE_LABEL, "正解"), "the verdict 正解")
+        check(find(root, pyatspi.ROLE_LABEL, "第2問") is not None, "on to question 2")
+        check(mark.name == "正解", "the mark's name follows the verdict")
+    finally:
+        program.terminate()
+        program.wait(10)
+    print("atspi: %d passed, %d failed" % (0 if failures else 1, len(failures)))
+    return 1 if failures else 0
+
+
+sys.exit(main())
