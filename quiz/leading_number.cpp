@@ -82,10 +82,35 @@ int digitValue(char c, int base) {
     return v < base ? v : -1;
 }
 
+// The digits of a &H or &O number as one correctly rounded double: the digits are gathered as
+// hexadecimal (octal by way of its bits) and converted at once.
 double radixNumber(Reader& in, int base) {
+    std::string hex;
+    if (base == 16) {
+        for (int d; (d = digitValue(in.peek(), 16)) >= 0; in.advance()) {
+            if (!hex.empty() || d != 0) hex += in.peek();
+        }
+    } else {
+        std::string bits;
+        for (int d; (d = digitValue(in.peek(), 8)) >= 0; in.advance()) {
+            for (int b = 2; b >= 0; --b) {
+                const bool one = (d >> b) & 1;
+                if (!bits.empty() || one) bits += one ? '1' : '0';
+            }
+        }
+        bits.insert(0, (4 - bits.size() % 4) % 4, '0');
+        for (std::size_t i = 0; i < bits.size(); i += 4) {
+            const int nibble = (bits[i] - '0') * 8 + (bits[i + 1] - '0') * 4 +
+                               (bits[i + 2] - '0') * 2 + (bits[i + 3] - '0');
+            hex += "0123456789abcdef"[nibble];
+        }
+    }
+    if (hex.empty()) return 0;
     double value = 0;
-    for (int d; (d = digitValue(in.peek(), base)) >= 0; in.advance()) value = value * base + d;
-    return value;
+    const auto result =
+        std::from_chars(hex.data(), hex.data() + hex.size(), value, std::chars_format::hex);
+    return result.ec == std::errc::result_out_of_range ? std::numeric_limits<double>::infinity()
+                                                        : value;
 }
 
 double decimalNumber(Reader& in) {
