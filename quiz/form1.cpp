@@ -103,7 +103,7 @@ void Form1::shutudai() {
 
     const auto startAngle = static_cast<float>(draw(random_, 72) * 5);
     const int k = draw(random_, 22) + 1;
-    const float endAngle = startAngle + angles_[k];
+    const float endAngle = startAngle + angles_[static_cast<std::size_t>(k)];
     angle_ = static_cast<std::int16_t>(std::fabs(endAngle - startAngle));
     c_.Label9().Caption(std::to_string(angle_));
 

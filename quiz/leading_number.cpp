@@ -110,7 +110,7 @@ double radixNumber(Reader& in, int base) {
     const auto result =
         std::from_chars(hex.data(), hex.data() + hex.size(), value, std::chars_format::hex);
     return result.ec == std::errc::result_out_of_range ? std::numeric_limits<double>::infinity()
-                                                        : value;
+                                                       : value;
 }
 
 double decimalNumber(Reader& in) {

@@ -25,7 +25,8 @@ BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools
     qt6-qpa-plugins fonts-ipafont-gothic libgl-dev)
 # What the tests need besides.
 TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xauth xdotool x11-apps x11-utils imagemagick
-    desktop-file-utils appstream dpkg-dev file python3-pyatspi dbus-daemon at-spi2-core)
+    desktop-file-utils appstream dpkg-dev file python3-pyatspi dbus-daemon at-spi2-core
+    valgrind clang libclang-rt-dev)
 
 # build_project DIR [CMAKE OPTIONS]: configures DIR (Ninja when new) and builds it.
 build_project() {

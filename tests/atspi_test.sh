@@ -6,19 +6,16 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 program=$1
 work=$(mktemp -d)
-xvfb=""
+XVFB_PID=""
 cleanup() {
-    [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
+    [ -z "$XVFB_PID" ] || kill "$XVFB_PID" 2>/dev/null || true
     wait 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 640x520x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-export DISPLAY=":$(cat "$work/display")"
-unset QT_QPA_PLATFORM
+source "$here/xvfb.sh"
+start_xvfb "$work"
 
 # The session bus and everything started on it end with the session.
 dbus-run-session -- bash -c '

@@ -16,11 +16,9 @@ trap cleanup EXIT
 
 convert=/usr/bin/convert  # ImageMagick's; another convert may stand earlier on PATH
 
-Xvfb -displayfd 3 -screen 0 640x520x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-export DISPLAY=":$(cat "$work/display")"
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+source "$(dirname "$0")/xvfb.sh"
+start_xvfb "$work"
+pids+=("$XVFB_PID")
 
 "$program" 2>"$work/program.log" &
 program_pid=$!

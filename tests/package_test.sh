@@ -31,11 +31,9 @@ for f in usr/bin/sector-drill usr/share/applications/org.sectordrill.SectorDrill
     [ -e "$work/root/$f" ] || { echo "FAIL: the package lacks /$f"; exit 1; }
 done
 
-Xvfb -displayfd 3 -screen 0 640x520x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-export DISPLAY=":$(cat "$work/display")"
-unset QT_QPA_PLATFORM
+source "$(dirname "$0")/xvfb.sh"
+start_xvfb "$work"
+pids+=("$XVFB_PID")
 "$work/root/usr/bin/sector-drill" &
 pids+=($!)
 if ! timeout 20 xdotool search --sync --onlyvisible --name '割合を当てよう' >/dev/null; then

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Runs a fuzz target for a bounded time from its committed seeds, in a scratch corpus, and
+# prints the number of executions. A finding fails the run and leaves its reproducer printed.
+# Usage: run_fuzz.sh TARGET SECONDS SEED_DIR
+set -euo pipefail
+target=$1
+seconds=$2
+seeds=$3
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir "$work/corpus"
+cp "$seeds"/* "$work/corpus/"
+status=0
+(cd "$work" && "$target" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 \
+    -rss_limit_mb=4096 -max_len=4096 corpus) >"$work/log" 2>&1 || status=$?
+grep -E '^stat::number_of_executed_units|^#[0-9]+.*DONE' "$work/log" || true
+if [ "$status" -ne 0 ]; then
+    tail -60 "$work/log"
+    for crash in "$work"/crash-* "$work"/leak-* "$work"/timeout-*; do
+        [ -e "$crash" ] || continue
+        echo "reproducer $(basename "$crash") (base64):"
+        base64 "$crash"
+    done
+    exit "$status"
+fi
