@@ -36,7 +36,7 @@ Canvas::Canvas(QWidget* parent, QColor background)
 
 void Canvas::Cls() {
     operations_.clear();
-    image_ = QImage();
+    if (!image_.isNull()) image_.fill(background_);
     update();
 }
 
@@ -86,7 +86,7 @@ void Canvas::render(const Operation& op) {
             const double r = snap(op.c * kPixelsPerUnitX, ratio);
             const QRectF box(toPixels(op.a, op.b, ratio) - QPointF(r, r), QSizeF(2 * r, 2 * r));
             if (op.kind == Operation::Circle) {
-                painter.drawEllipse(box);
+                drawCircle(painter, box, op.colour);
                 break;
             }
             // Counter-clockwise from start to end, through 3 o'clock when end < start.
@@ -100,6 +100,28 @@ void Canvas::render(const Operation& op) {
             painter.drawLine(toPixels(op.a, op.b, ratio), toPixels(op.c, op.d, ratio));
             break;
     }
+}
+
+void Canvas::drawCircle(QPainter& painter, const QRectF& box, const QColor& colour) {
+    const qreal ratio = image_.devicePixelRatio();
+    if (circleStamp_.isNull() || circleStamp_.devicePixelRatio() != ratio ||
+        circleStampBox_ != box || circleStampColour_ != colour) {
+        // The stamp covers the circle and its pen, with the circle at the same offset within a
+        // device pixel as on the canvas.
+        const QPointF origin = box.topLeft() - QPointF(kPenWidth, kPenWidth);
+        circleStamp_ = QImage(
+            (box.size() + QSizeF(2 * kPenWidth, 2 * kPenWidth)).toSize() * ratio + QSize(1, 1),
+            QImage::Format_ARGB32_Premultiplied);
+        circleStamp_.setDevicePixelRatio(ratio);
+        circleStamp_.fill(Qt::transparent);
+        QPainter stamp(&circleStamp_);
+        stamp.setRenderHints(painter.renderHints());
+        stamp.setPen(painter.pen());
+        stamp.drawEllipse(box.translated(-origin));
+        circleStampBox_ = box;
+        circleStampColour_ = colour;
+    }
+    painter.drawImage(box.topLeft() - QPointF(kPenWidth, kPenWidth), circleStamp_);
 }
 
 void Canvas::paintEvent(QPaintEvent* event) {

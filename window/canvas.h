@@ -43,11 +43,17 @@ class Canvas final : public QWidget, public quiz::Canvas {
     void add(const Operation& op);
     void ensureImage();
     void render(const Operation& op);
+    void drawCircle(QPainter& painter, const QRectF& box, const QColor& colour);
 
     QColor background_;
     QColor foreground_;
     QImage image_;
     std::vector<Operation> operations_;
+    // Every question draws the same whole circle; stroking it anti-aliased is the dearest part
+    // of a figure, so the last one drawn is kept as a stamp.
+    QImage circleStamp_;
+    QRectF circleStampBox_;
+    QColor circleStampColour_;
 };
 
 }  // namespace window

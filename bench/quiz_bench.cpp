@@ -1,0 +1,128 @@
+// The quiz core alone: reduce, reading a typical box, setting one question, and judging a box
+// that holds a huge text (reported per megabyte, to show the reading is linear).
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "controls.h"
+#include "form1.h"
+#include "fraction.h"
+#include "leading_number.h"
+
+namespace {
+
+// Controls that keep only the box texts; every other operation costs nothing.
+class NullControls final : public quiz::Controls {
+    struct NullLabel final : quiz::Label {
+        void Visible(bool) override {}
+        void Caption(const std::string&) override {}
+    };
+    struct Box final : quiz::TextBox {
+        std::string text;
+        void Visible(bool) override {}
+        std::string Text() const override { return text; }
+        void Text(const std::string& t) override { text = t; }
+        void SetFocus() override {}
+    };
+    struct Button final : quiz::CommandButton {
+        void Visible(bool) override {}
+        void SetFocus() override {}
+    };
+    struct NullLine final : quiz::LineControl {
+        void Visible(bool) override {}
+    };
+    struct NullCanvas final : quiz::Canvas {
+        void Cls() override {}
+        void Circle(float, float, float) override {}
+        void Circle(float, float, float, quiz::Colour, float, float) override {}
+        void Line(float, float, float, float) override {}
+    };
+
+  public:
+    quiz::CommandButton& Command1() override { return button; }
+    quiz::CommandButton& Command2() override { return button; }
+    quiz::TextBox& Text1() override { return text1; }
+    quiz::TextBox& Text2() override { return text2; }
+    quiz::LineControl& Line1() override { return line; }
+    quiz::LineControl& Line2() override { return line; }
+    quiz::Label& Label2() override { return label; }
+    quiz::Label& Label4() override { return label; }
+    quiz::Label& Label5() override { return label; }
+    quiz::Label& Label6() override { return label; }
+    quiz::Label& Label7() override { return label; }
+    quiz::Label& Label8() override { return label; }
+    quiz::Label& Label9() override { return label; }
+    quiz::Label& Label10() override { return label; }
+    quiz::Label& Label11() override { return label; }
+    quiz::Label& Label12() override { return label; }
+    quiz::Canvas& Picture1() override { return canvas; }
+    void MsgBox(const std::string&) override {}
+    void End() override {}
+
+    Box text1, text2;
+
+  private:
+    NullLabel label;
+    Button button;
+    NullLine line;
+    NullCanvas canvas;
+};
+
+class CyclingRandom final : public quiz::RandomSource {
+  public:
+    void seedFromClock() override {}
+    float next() override { return (++n_ % 997) / 997.0f; }
+
+  private:
+    unsigned n_ = 0;
+};
+
+void Reduce(benchmark::State& state) {
+    for (auto _ : state) {
+        for (int k = 1; k <= 22; ++k) benchmark::DoNotOptimize(quiz::reduce(quiz::kAngles[k]));
+    }
+    state.SetItemsProcessed(state.iterations() * 22);
+}
+BENCHMARK(Reduce);
+
+void ReadTypicalBox(benchmark::State& state) {
+    const std::string box = "12";
+    for (auto _ : state) benchmark::DoNotOptimize(quiz::leadingNumber(box));
+}
+BENCHMARK(ReadTypicalBox);
+
+// One question set on the core, the canvas doing nothing. Each iteration starts the quiz over,
+// so it is one set-up plus the start button's few visibility changes.
+void Shutudai(benchmark::State& state) {
+    NullControls controls;
+    CyclingRandom random;
+    quiz::Form1 form(controls, random);
+    form.Form_Load();
+    for (auto _ : state) form.Command1_Click();
+}
+BENCHMARK(Shutudai);
+
+// Judging with a huge text in the pupil's box, its size in megabytes as the argument.
+void JudgeHugeBox(benchmark::State& state) {
+    NullControls controls;
+    CyclingRandom random;
+    quiz::Form1 form(controls, random);
+    form.Form_Load();
+    form.Command1_Click();
+    const std::size_t bytes = static_cast<std::size_t>(state.range(0)) << 20;
+    const std::string huge(bytes, '7');
+    for (auto _ : state) {
+        controls.text2.text = huge;
+        form.Command2_Click();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+    state.counters["ms_per_MB"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * static_cast<double>(state.range(0)) * 1e-3,
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(JudgeHugeBox)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
