@@ -45,7 +45,8 @@ Form1Window::Form1Window(quiz::RandomSource* random)
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       form1_(*this, random ? *random : clockRandom_) {
     setWindowTitle(QStringLiteral("ミルポコ…割合を当てよう！"));
-    setWindowIcon(QIcon(QStringLiteral(":/assets/icon.png")));
+    // From a decoded pixmap: a QIcon made from a file name probes every image plugin first.
+    setWindowIcon(QIcon(QPixmap(QStringLiteral(":/assets/icon.png"))));
     setFixedSize(kClientWidth, kClientHeight);
     QPalette p = palette();
     p.setColor(QPalette::Window, fromBgr(kLightGreen));
@@ -83,6 +84,7 @@ void Form1Window::build() {
                 auto* picture = new QLabel(this);
                 const QPixmap pixmap(text(row.caption));
                 picture->setPixmap(pixmap);
+                picture->setFixedSize(pixmap.size());
                 w = picture;
                 break;
             }
@@ -106,8 +108,8 @@ void Form1Window::build() {
         w->setObjectName(text(row.name));
         if (!row.accessibleName.empty()) w->setAccessibleName(text(row.accessibleName));
         if (row.kind != Kind::Line) {
-            w->setGeometry(pixels(row.twips));
-            if (row.kind == Kind::Picture) w->setFixedSize(w->sizeHint());
+            w->move(pixels(row.twips).topLeft());
+            if (row.kind != Kind::Picture) w->resize(pixels(row.twips).size());
         }
         if (row.font.face != Face::WindowDefault) w->setFont(fontFor(row.font));
         if (row.tabIndex < 0) w->setFocusPolicy(Qt::NoFocus);

@@ -1,0 +1,125 @@
+#!/usr/bin/env bash
+# Measures the program against a bare Qt window in one run and prints the figures:
+#   start-up: exec to window mapped and to first frame, and peak resident memory, timed from
+#             outside under Xvfb, runs interleaved (program, baseline, program, ...);
+#   turn-around: judge of a right answer to the next figure painted, in-process;
+#   the core alone: reduce, reading a box, one question, judging a huge box;
+#   idle cost: CPU time and wake-ups over 10 s, before the start and with the caret in a box.
+# The 10 MB judging prints ms_per_MB, labelled in seconds by Google Benchmark's inverse rate.
+# Usage: bench/run.sh [RUNS]   (RUNS per program after a warm-up, 15 unless given)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/setup.sh
+install_missing "${BUILD_PACKAGES[@]}" xvfb xauth x11-utils xdotool libbenchmark-dev \
+    libxcb1-dev libxcb-damage0-dev python3
+build_project build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DSECTOR_DRILL_BENCH=ON \
+    >/dev/null
+
+runs=${1:-15}
+bin=build-bench
+program=$bin/app/sector-drill
+baseline=$bin/bench/baseline
+work=$(mktemp -d)
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+XVFB_PID=""
+cleanup() {
+    [ -z "$XVFB_PID" ] || kill "$XVFB_PID" 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+source tests/xvfb.sh
+start_xvfb "$work"
+
+echo "== Start-up under Xvfb: $runs runs each after 2 warm-up runs, interleaved"
+for i in 1 2; do
+    $bin/bench/x_launch "$program" >/dev/null
+    $bin/bench/x_launch "$baseline" >/dev/null
+    $bin/bench/x_launch "$baseline" --text >/dev/null
+done
+for i in $(seq "$runs"); do
+    echo "program $($bin/bench/x_launch "$program")" >>"$work/startup"
+    echo "baseline $($bin/bench/x_launch "$baseline")" >>"$work/startup"
+    echo "text-floor $($bin/bench/x_launch "$baseline" --text)" >>"$work/startup"
+done
+python3 - "$work/startup" <<'PY'
+import statistics, sys
+rows = {}
+for line in open(sys.argv[1]):
+    name, *values = line.split()
+    rows.setdefault(name, []).append([float(v) for v in values])
+columns = ["window mapped (ms)", "first frame (ms)", "peak RSS (MiB)"]
+scale = [1, 1, 1 / 1024]
+medians = {}
+print("%-10s %-26s %-26s %-26s" % ("", *columns))
+for name in ("program", "baseline", "text-floor"):
+    cells = []
+    for c in range(3):
+        v = [r[c] * scale[c] for r in rows[name]]
+        m = statistics.median(v)
+        medians[(name, c)] = m
+        cells.append("%.2f (%.2f to %.2f)" % (m, min(v), max(v)))
+    print("%-10s %-26s %-26s %-26s" % (name, *cells))
+for floor in ("baseline", "text-floor"):
+    print("%-10s %-26s %-26s %-26s" % ("/" + floor, *["%.3f" % (
+        medians[("program", c)] / medians[(floor, c)]) for c in range(3)]))
+print("(medians, with the lowest and highest run in brackets; ratios are program / floor;")
+print(" baseline is a bare window, text-floor one with a line of Japanese text)")
+PY
+
+echo
+echo "== Turn-around, in-process, offscreen"
+$bin/bench/turnaround_bench
+
+echo
+echo "== The core alone"
+$bin/bench/quiz_bench --benchmark_counters_tabular=true 2>/dev/null
+
+# CPU time and context switches of all of a process's threads over 10 s.
+idle() {  # idle LABEL PID
+    python3 - "$1" "$2" <<'PY'
+import glob, os, sys, time
+label, pid = sys.argv[1], sys.argv[2]
+tick = os.sysconf("SC_CLK_TCK")
+def sample():
+    ticks = switches = 0
+    for task in glob.glob("/proc/%s/task/*" % pid):
+        try:
+            fields = open(task + "/stat").read().rsplit(")", 1)[1].split()
+            ticks += int(fields[11]) + int(fields[12])  # utime, stime
+            for line in open(task + "/status"):
+                if "ctxt_switches" in line:
+                    switches += int(line.split()[1])
+        except OSError:
+            pass
+    return ticks, switches
+t0, s0 = sample()
+time.sleep(10)
+t1, s1 = sample()
+print("%-40s CPU %5.0f ms, context switches %4d" % (label, (t1 - t0) * 1000 / tick, s1 - s0))
+PY
+}
+
+echo
+echo "== Idle cost over 10 s (the caret's blink follows the desktop's cursor flash time)"
+"$baseline" & pid=$!
+sleep 2
+idle "bare Qt window" "$pid"
+kill "$pid"; wait "$pid" 2>/dev/null || true
+
+"$program" & pid=$!
+xid=$(timeout 20 xdotool search --sync --name '割合を当てよう')
+sleep 2
+idle "program, before the start" "$pid"
+xdotool mousemove --window "$xid" 200 96 click 1
+sleep 1
+idle "program, caret in the numerator box" "$pid"
+kill "$pid"; wait "$pid" 2>/dev/null || true
+
+"$baseline" --line-edit & pid=$!
+xid=$(timeout 20 xdotool search --sync --pid "$pid" | head -1)
+xdotool mousemove --window "$xid" 160 376 click 1  # focus, as a pupil's click gives it
+sleep 2
+idle "bare Qt line edit with the caret" "$pid"
+kill "$pid"; wait "$pid" 2>/dev/null || true
