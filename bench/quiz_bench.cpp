@@ -6,6 +6,7 @@
 #include <string>
 
 #include "controls.h"
+#include "cycling_random.h"
 #include "form1.h"
 #include "fraction.h"
 #include "leading_number.h"
@@ -69,15 +70,6 @@ class NullControls final : public quiz::Controls {
     NullCanvas canvas;
 };
 
-class CyclingRandom final : public quiz::RandomSource {
-  public:
-    void seedFromClock() override {}
-    float next() override { return (++n_ % 997) / 997.0f; }
-
-  private:
-    unsigned n_ = 0;
-};
-
 void Reduce(benchmark::State& state) {
     for (auto _ : state) {
         for (int k = 1; k <= 22; ++k) benchmark::DoNotOptimize(quiz::reduce(quiz::kAngles[k]));
@@ -96,7 +88,7 @@ BENCHMARK(ReadTypicalBox);
 // so it is one set-up plus the start button's few visibility changes.
 void Shutudai(benchmark::State& state) {
     NullControls controls;
-    CyclingRandom random;
+    bench::CyclingRandom random;
     quiz::Form1 form(controls, random);
     form.Form_Load();
     for (auto _ : state) form.Command1_Click();
@@ -106,7 +98,7 @@ BENCHMARK(Shutudai);
 // Judging with a huge text in the pupil's box, its size in megabytes as the argument.
 void JudgeHugeBox(benchmark::State& state) {
     NullControls controls;
-    CyclingRandom random;
+    bench::CyclingRandom random;
     quiz::Form1 form(controls, random);
     form.Form_Load();
     form.Command1_Click();

@@ -19,18 +19,8 @@ runs=${1:-15}
 bin=build-bench
 program=$bin/app/sector-drill
 baseline=$bin/bench/baseline
-work=$(mktemp -d)
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-XVFB_PID=""
-cleanup() {
-    [ -z "$XVFB_PID" ] || kill "$XVFB_PID" 2>/dev/null || true
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
 source tests/xvfb.sh
-start_xvfb "$work"
+x_session
 
 echo "== Start-up under Xvfb: $runs runs each after 2 warm-up runs, interleaved"
 for i in 1 2; do

@@ -12,22 +12,13 @@
 #include <vector>
 
 #include "canvas.h"
+#include "cycling_random.h"
 #include "form1_window.h"
 #include "fraction.h"
-#include "random_source.h"
 
 namespace {
 
 // Questions that never repeat the same figure twice running, and never reach the end.
-class CyclingRandom final : public quiz::RandomSource {
-  public:
-    void seedFromClock() override {}
-    float next() override { return (++n_ % 997) / 997.0f; }
-
-  private:
-    unsigned n_ = 0;
-};
-
 // Counts the paints of the canvas, to show each turn really reaches the screen's image.
 class PaintCounter final : public QObject {
   public:
@@ -45,7 +36,7 @@ class PaintCounter final : public QObject {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    CyclingRandom random;
+    bench::CyclingRandom random;
     constexpr int kWindows = 20;
     constexpr int kTurnsEach = 98;  // stays clear of the closing message
     std::vector<double> micros;

@@ -5,17 +5,8 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 program=$1
-work=$(mktemp -d)
-XVFB_PID=""
-cleanup() {
-    [ -z "$XVFB_PID" ] || kill "$XVFB_PID" 2>/dev/null || true
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
 source "$here/xvfb.sh"
-start_xvfb "$work"
+x_session
 
 # The session bus and everything started on it end with the session.
 dbus-run-session -- bash -c '

@@ -5,20 +5,9 @@
 # Usage: e2e_xvfb.sh PATH_TO_PROGRAM
 set -euo pipefail
 program=$1
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
 convert=/usr/bin/convert  # ImageMagick's; another convert may stand earlier on PATH
-
 source "$(dirname "$0")/xvfb.sh"
-start_xvfb "$work"
-pids+=("$XVFB_PID")
+x_session
 
 "$program" 2>"$work/program.log" &
 program_pid=$!

@@ -4,14 +4,8 @@
 # Usage: package_test.sh BUILD_DIR
 set -euo pipefail
 build=$1
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/xvfb.sh"
+x_session
 
 cpack --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 ||
     { cat "$work/cpack.log"; exit 1; }
@@ -31,9 +25,6 @@ for f in usr/bin/sector-drill usr/share/applications/org.sectordrill.SectorDrill
     [ -e "$work/root/$f" ] || { echo "FAIL: the package lacks /$f"; exit 1; }
 done
 
-source "$(dirname "$0")/xvfb.sh"
-start_xvfb "$work"
-pids+=("$XVFB_PID")
 "$work/root/usr/bin/sector-drill" &
 pids+=($!)
 if ! timeout 20 xdotool search --sync --onlyvisible --name '割合を当てよう' >/dev/null; then

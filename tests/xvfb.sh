@@ -1,21 +1,36 @@
-# Sourced by the tests that need a real X server: start_xvfb starts one on a free display,
-# waits until it answers and exports DISPLAY; XVFB_PID is its process, for the caller's cleanup.
+# Sourced by the scripts that need a real X server. x_session makes a scratch folder, $work,
+# starts Xvfb on a free display, waits until it answers and exports DISPLAY. On exit it ends the
+# server and every process whose pid the script added to `pids`, and removes the folder.
 
-start_xvfb() {
-    local work=$1
+pids=()
+
+x_session() {
+    work=$(mktemp -d)
+    trap x_session_end EXIT
+    export XDG_RUNTIME_DIR="$work/runtime"
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+    local pid
     for _ in 1 2 3; do
         rm -f "$work/display"
         Xvfb -displayfd 3 -screen 0 640x520x24 -nolisten tcp 3>"$work/display" 2>>"$work/xvfb.log" &
-        XVFB_PID=$!
+        pid=$!
         for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
         export DISPLAY=":$(cat "$work/display")"
         if [ -s "$work/display" ] && xdpyinfo >/dev/null 2>&1; then
-            unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+            pids+=("$pid")
             return 0
         fi
-        kill "$XVFB_PID" 2>/dev/null || true
+        kill "$pid" 2>/dev/null || true
     done
     echo "FAIL: no X server would start"
     cat "$work/xvfb.log"
     return 1
+}
+
+x_session_end() {
+    local pid
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$work"
 }
