@@ -1,8 +1,12 @@
 #include "form1_window.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPixmap>
+#include <algorithm>
+#include <vector>
 
 #include "canvas.h"
 #include "command_button.h"
