@@ -1,7 +1,6 @@
 #include "form1.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 #include <string>
 
