@@ -5,6 +5,8 @@
 #include <QPalette>
 #include <cmath>
 
+#include "bgr_colour.h"
+
 namespace window {
 namespace {
 
@@ -14,11 +16,6 @@ double snap(double pixels, qreal ratio) { return std::round(pixels * ratio) / ra
 
 QPointF toPixels(double x, double y, qreal ratio) {
     return {snap(x * Canvas::kPixelsPerUnitX, ratio), snap(y * Canvas::kPixelsPerUnitY, ratio)};
-}
-
-QColor fromBgr(quiz::Colour colour) {
-    return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
-                  static_cast<int>((colour >> 16) & 0xFF));
 }
 
 double degrees(double radians) { return radians * 180 / M_PI; }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "bgr_colour.h"
 #include "canvas.h"
 #include "command_button.h"
 #include "control_table.h"
@@ -18,11 +19,6 @@
 
 namespace window {
 namespace {
-
-QColor fromBgr(Colour colour) {
-    return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
-                  static_cast<int>((colour >> 16) & 0xFF));
-}
 
 QRect pixels(const Twips& t) {
     return {t.a / kTwipsPerPixel, t.b / kTwipsPerPixel, t.c / kTwipsPerPixel, t.d / kTwipsPerPixel};
