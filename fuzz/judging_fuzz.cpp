@@ -26,22 +26,14 @@ class InputRandom final : public quiz::RandomSource {
     const std::uint8_t* end_;
 };
 
-const char* const kNames[] = {"Command1", "Command2", "Text1",   "Text2",   "Line1",   "Line2",
-                              "Label2",   "Label4",   "Label5",  "Label6",  "Label7",  "Label8",
-                              "Label9",   "Label10",  "Label11", "Label12", "Picture1"};
-
 quiz_test::ScreenState snapshot(const quiz_test::FakeControls& c, const quiz::Form1& form) {
     quiz_test::ScreenState s;
-    for (const char* name : kNames) s.visible[name] = c.visible(name);
+    for (const char* name : quiz_test::kWatchedControls) s.visible[name] = c.visible(name);
     s.label2 = c.caption(2);
     s.label5 = c.caption(5);
     s.text1 = c.text(1);
     s.text2 = c.text(2);
-    s.questionNo = form.questionNo();
-    s.mode = form.mode();
-    s.tries = form.tries();
-    s.clears = form.clears();
-    s.angle = form.angle();
+    quiz_test::takeQuizState(s, form);
     return s;
 }
 

@@ -13,6 +13,14 @@ const char* const kAnswer[] = {"Command2", "Label8", "Text1", "Text2", "Line2"};
 
 }  // namespace
 
+void takeQuizState(ScreenState& state, const quiz::Form1& form) {
+    state.questionNo = form.questionNo();
+    state.mode = form.mode();
+    state.tries = form.tries();
+    state.clears = form.clears();
+    state.angle = form.angle();
+}
+
 std::string brokenInvariant(const ScreenState& now, const ScreenState& before, bool judged) {
     const auto shown = [&](const char* name) { return now.visible.at(name); };
 

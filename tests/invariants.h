@@ -4,6 +4,8 @@
 #include <map>
 #include <string>
 
+#include "form1.h"
+
 namespace quiz_test {
 
 // What a pupil can see of the window, and what the quiz holds, at one moment.
@@ -19,6 +21,15 @@ struct ScreenState {
     std::int16_t clears = 0;
     std::int16_t angle = 0;
 };
+
+// The controls whose visibility the rules speak of.
+inline constexpr const char* kWatchedControls[] = {
+    "Command1", "Command2", "Text1",   "Text2",   "Line1",   "Line2",
+    "Label2",   "Label4",   "Label5",  "Label6",  "Label7",  "Label8",
+    "Label9",   "Label10",  "Label11", "Label12", "Picture1"};
+
+// Copies what the quiz holds into the state.
+void takeQuizState(ScreenState& state, const quiz::Form1& form);
 
 // The first rule of the quiz that `now` breaks, or "" when all hold. `before` is the state
 // before the last event; `judged` says that event was a judgement.

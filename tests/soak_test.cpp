@@ -25,10 +25,11 @@
 
 namespace {
 
-const char* const kNames[] = {"Command1", "Command2", "Text1",  "Text2",   "Line1",
-                              "Line2",    "Label2",   "Label4", "Label5",  "Label6",
-                              "Label7",   "Label8",   "Label9", "Label10", "Label11",
-                              "Label12",  "Picture1", "Image1", "Image2"};
+// Every control a pupil can click.
+const char* const kClickTargets[] = {"Command1", "Command2", "Text1",  "Text2",   "Line1",
+                                     "Line2",    "Label2",   "Label4", "Label5",  "Label6",
+                                     "Label7",   "Label8",   "Label9", "Label10", "Label11",
+                                     "Label12",  "Picture1", "Image1", "Image2"};
 
 // The questions' draws follow the seed too, so a run repeats exactly.
 class SeededRandom final : public quiz::RandomSource {
@@ -97,17 +98,14 @@ class Soak {
 
     quiz_test::ScreenState snapshot() {
         quiz_test::ScreenState s;
-        for (const char* name : kNames) s.visible[name] = w(name)->isVisibleTo(window_.get());
+        for (const char* name : quiz_test::kWatchedControls) {
+            s.visible[name] = w(name)->isVisibleTo(window_.get());
+        }
         s.label2 = static_cast<QLabel*>(w("Label2"))->text().toStdString();
         s.label5 = static_cast<QLabel*>(w("Label5"))->text().toStdString();
         s.text1 = box(1)->text().toStdString();
         s.text2 = box(2)->text().toStdString();
-        const auto& f = form();
-        s.questionNo = f.questionNo();
-        s.mode = f.mode();
-        s.tries = f.tries();
-        s.clears = f.clears();
-        s.angle = f.angle();
+        quiz_test::takeQuizState(s, form());
         return s;
     }
 
@@ -177,7 +175,7 @@ class Soak {
                    (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space);
         }
         if (kind < 55) {  // a click on any control, where a pupil would click
-            QWidget* target = w(kNames[roll(std::size(kNames))]);
+            QWidget* target = w(kClickTargets[roll(std::size(kClickTargets))]);
             const QPoint centre = target->geometry().center();
             QWidget* hit = window_->childAt(centre);
             if (form().questionNo() == 100) armDismiss();
