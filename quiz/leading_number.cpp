@@ -1,8 +1,9 @@
 #include "leading_number.h"
 
-#include <charconv>
+#include <locale.h>  // newlocale
+#include <stdlib.h>  // strtod_l
+
 #include <cstdint>
-#include <limits>
 #include <string>
 
 namespace quiz {
@@ -71,6 +72,14 @@ class Reader {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+// A well-formed decimal or 0x hexadecimal number, correctly rounded; beyond the range of a
+// double it gives infinity, below it zero or a subnormal. Read in the C locale whatever the
+// program's locale is, so the decimal point is always '.'.
+double toDouble(const std::string& number) {
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
+    return strtod_l(number.c_str(), nullptr, c);
+}
+
 int digitValue(char c, int base) {
     int v = -1;
     if (c >= '0' && c <= '9')
@@ -106,11 +115,7 @@ double radixNumber(Reader& in, int base) {
         }
     }
     if (hex.empty()) return 0;
-    double value = 0;
-    const auto result =
-        std::from_chars(hex.data(), hex.data() + hex.size(), value, std::chars_format::hex);
-    return result.ec == std::errc::result_out_of_range ? std::numeric_limits<double>::infinity()
-                                                       : value;
+    return toDouble("0x" + hex);
 }
 
 double decimalNumber(Reader& in) {
@@ -121,16 +126,10 @@ double decimalNumber(Reader& in) {
     }
 
     std::string number;
-    // Where the first significant digit stands relative to the decimal point, to tell an
-    // overflow from an underflow when the value does not fit a double.
-    long long magnitude = 0;
-    bool significant = false;
     bool anyDigit = false;
     for (; isDigit(in.peek()); in.advance()) {
         number += in.peek();
         anyDigit = true;
-        significant = significant || in.peek() != '0';
-        if (significant) ++magnitude;
     }
     if (in.peek() == '.') {
         number += '.';
@@ -138,8 +137,6 @@ double decimalNumber(Reader& in) {
         for (; isDigit(in.peek()); in.advance()) {
             number += in.peek();
             anyDigit = true;
-            if (!significant && in.peek() == '0') --magnitude;
-            significant = significant || in.peek() != '0';
         }
     }
     if (!anyDigit) return 0;
@@ -151,22 +148,11 @@ double decimalNumber(Reader& in) {
             exponent += in.peek();
             in.advance();
         }
-        long long value = 0;
-        for (; isDigit(in.peek()); in.advance()) {
-            exponent += in.peek();
-            if (value < 1'000'000'000) value = value * 10 + (in.peek() - '0');
-        }
-        if (exponent.size() > 1 && isDigit(exponent.back())) {
-            number += exponent;
-            magnitude += exponent[1] == '-' ? -value : value;
-        }
+        for (; isDigit(in.peek()); in.advance()) exponent += in.peek();
+        if (isDigit(exponent.back())) number += exponent;
     }
 
-    double value = 0;
-    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (result.ec == std::errc::result_out_of_range) {
-        value = significant && magnitude > 0 ? std::numeric_limits<double>::infinity() : 0.0;
-    }
+    const double value = toDouble(number);
     return negative ? -value : value;
 }
 
