@@ -18,7 +18,7 @@ QString firstInstalled(const QStringList& candidates) {
 
 }  // namespace
 
-QString familyFor(Face face) {
+QString familyFor(ui::Face face) {
     static const QString gothic = firstInstalled({
         QStringLiteral("ＭＳ ゴシック"),
         QStringLiteral("MS Gothic"),
@@ -37,18 +37,18 @@ QString familyFor(Face face) {
         QStringLiteral("Noto Sans CJK JP"),
     });
     switch (face) {
-        case Face::Gothic:
+        case ui::Face::Gothic:
             return gothic;
-        case Face::PGothic:
+        case ui::Face::PGothic:
             return pgothic;
-        case Face::WindowDefault:
+        case ui::Face::WindowDefault:
             break;
     }
     return QApplication::font().family();
 }
 
-QFont fontFor(const Font& font) {
-    if (font.face == Face::WindowDefault) return QApplication::font();
+QFont fontFor(const ui::Font& font) {
+    if (font.face == ui::Face::WindowDefault) return QApplication::font();
     QFont f;
     f.setFamilies({familyFor(font.face)});
     f.setPixelSize(static_cast<int>(std::lround(font.points * 96 / 72)));

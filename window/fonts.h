@@ -11,11 +11,11 @@ namespace window {
 // is installed, else IPA Gothic of the same pitch, else another Japanese Gothic face of the same
 // pitch. Chosen from the installed families, never left to fontconfig's substitution, which
 // answers the named faces with a Latin face and borrows only the Japanese glyphs.
-QString familyFor(Face face);
+QString familyFor(ui::Face face);
 
 // The font of a control: its face at the pixel size of its point size at 96 dots per inch, so
 // captions keep the sizes the layout was made for whatever the screen's DPI; Qt's device pixel
 // ratio scales it on HiDPI screens. The window default face gives the application font.
-QFont fontFor(const Font& font);
+QFont fontFor(const ui::Font& font);
 
 }  // namespace window

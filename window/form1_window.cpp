@@ -12,6 +12,7 @@
 #include "canvas.h"
 #include "command_button.h"
 #include "control_table.h"
+#include "accessible_text.h"
 #include "fonts.h"
 #include "label.h"
 #include "line_control.h"
@@ -19,6 +20,14 @@
 
 namespace window {
 namespace {
+
+using ui::Align;
+using ui::ControlRow;
+using ui::Face;
+using ui::kControls;
+using ui::Kind;
+using ui::kTwipsPerPixel;
+using ui::Twips;
 
 QRect pixels(const Twips& t) {
     return {t.a / kTwipsPerPixel, t.b / kTwipsPerPixel, t.c / kTwipsPerPixel, t.d / kTwipsPerPixel};
@@ -28,13 +37,16 @@ QString text(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
+// A picture of assets/, compiled in as a resource.
+QString asset(std::string_view file) { return QStringLiteral(":/assets/") + text(file); }
+
 // Back and text colours on a widget's palette; text defaults to black, the colour the layout's
 // fixed backgrounds were chosen for.
 void colour(QWidget* w, const ControlRow& row, QPalette::ColorRole backRole,
             QPalette::ColorRole textRole) {
     QPalette p = w->palette();
-    if (row.back != kDefault) p.setColor(backRole, fromBgr(row.back));
-    p.setColor(textRole, row.fore != kDefault ? fromBgr(row.fore) : QColor(Qt::black));
+    if (row.back != ui::kDefault) p.setColor(backRole, fromBgr(row.back));
+    p.setColor(textRole, row.fore != ui::kDefault ? fromBgr(row.fore) : QColor(Qt::black));
     w->setPalette(p);
 }
 
@@ -44,12 +56,12 @@ Form1Window::Form1Window(quiz::RandomSource* random)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       form1_(*this, random ? *random : clockRandom_) {
-    setWindowTitle(QStringLiteral("ミルポコ…割合を当てよう！"));
+    setWindowTitle(text(ui::kCaption));
     // From a decoded pixmap: a QIcon made from a file name probes every image plugin first.
-    setWindowIcon(QIcon(QPixmap(QStringLiteral(":/assets/icon.png"))));
+    setWindowIcon(QIcon(QPixmap(asset(ui::kIcon))));
     setFixedSize(kClientWidth, kClientHeight);
     QPalette p = palette();
-    p.setColor(QPalette::Window, fromBgr(kLightGreen));
+    p.setColor(QPalette::Window, fromBgr(ui::kBackground));
     setPalette(p);
     setAutoFillBackground(true);
     build();
@@ -82,7 +94,7 @@ void Form1Window::build() {
                 break;
             case Kind::Picture: {
                 auto* picture = new QLabel(this);
-                const QPixmap pixmap(text(row.caption));
+                const QPixmap pixmap(asset(row.caption));
                 picture->setPixmap(pixmap);
                 picture->setFixedSize(pixmap.size());
                 w = picture;
@@ -147,16 +159,12 @@ void Form1Window::deliver(Handler handler) {
 }
 
 void Form1Window::refreshAccessibility() {
-    using Verdict = quiz::Form1::Verdict;
-    QString verdict = QStringLiteral("未入力");
-    if (form1_.verdict() == Verdict::Right) verdict = QStringLiteral("正解");
-    if (form1_.verdict() == Verdict::Wrong) verdict = QStringLiteral("不正解");
-    control("Label8")->setAccessibleName(verdict);
+    control("Label8")->setAccessibleName(QString::fromStdString(ui::verdictName(form1_.verdict())));
 
     if (form1_.questionNo() == 0) return;
-    const QString angle = QString::number(form1_.angle());
-    control("Label9")->setAccessibleName(angle + QStringLiteral("°/360°"));
-    picture1_->setAccessibleDescription(QStringLiteral("中心角%1°のおうぎ形").arg(angle));
+    control("Label9")->setAccessibleName(QString::fromStdString(ui::hintName(form1_.angle())));
+    picture1_->setAccessibleDescription(
+        QString::fromStdString(ui::figureDescription(form1_.angle())));
 }
 
 QWidget* Form1Window::control(std::string_view name) const {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "clock_random_source.h"
+#include "control_table.h"
 #include "controls.h"
 #include "form1.h"
 
@@ -22,8 +23,8 @@ class TextBox;
 // by name and delivers the window's events to the logic's handlers. It holds no quiz rules.
 class Form1Window final : public QWidget, public quiz::Controls {
   public:
-    static constexpr int kClientWidth = 415;
-    static constexpr int kClientHeight = 468;
+    static constexpr int kClientWidth = ui::kClientWidthTwips / ui::kTwipsPerPixel;
+    static constexpr int kClientHeight = ui::kClientHeightTwips / ui::kTwipsPerPixel;
 
     explicit Form1Window(quiz::RandomSource* random = nullptr);
     ~Form1Window() override;

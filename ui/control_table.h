@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <string_view>
 
-namespace window {
+// The window as data, toolkit-neutral: the one source from which the desktop window and the web
+// page build their controls.
+namespace ui {
 
 enum class Kind { TextBox, CommandButton, Canvas, Picture, Label, Line };
 enum class Face { WindowDefault, Gothic, PGothic };  // fixed pitch, proportional
@@ -38,10 +40,11 @@ struct ControlRow {
     Colour fore;
     Font font;
     Align align;
-    std::string_view caption;  // a picture's resource for pictures
+    std::string_view caption;  // for pictures, the file in assets/
     bool visible;
     int tabIndex;                          // -1 for controls that never take the focus
     std::string_view accessibleName = "";  // where the caption does not say what it is
+    bool readAloud = true;                 // false where another control speaks for it
 };
 
 inline constexpr Font kGothic{Face::Gothic, 21.75, false};
@@ -54,23 +57,23 @@ inline constexpr Font kNone{};
 // painted fourteen.
 // clang-format off
 inline constexpr std::array<ControlRow, 19> kControls = {{
-//   name        kind                 twips                    back          fore      font                          align          caption or picture              shown tab accessible name
+//   name        kind                 twips                    back          fore      font                          align          caption or picture              shown tab accessible name, read aloud
     {"Text2",    Kind::TextBox,       {2160, 5400, 735, 495},  kYellow,      kDefault, kGothic,                      Align::Centre, "",                             false, 12, "分子"},
     {"Text1",    Kind::TextBox,       {2160, 6000, 735, 495},  kYellow,      kDefault, kGothic,                      Align::Centre, "",                             false, 11, "分母"},
     {"Command2", Kind::CommandButton, {4560, 5400, 1575, 1095}, kDefault,    kDefault, {Face::Gothic, 20.25, false}, Align::Centre, "判定",                         false, 5},
     {"Command1", Kind::CommandButton, {120, 1200, 6015, 495},  kDefault,     kDefault, kNone,                        Align::Centre, "ここをクリックしてスタート！", true,  1},
     {"Picture1", Kind::Canvas,        {120, 1800, 6000, 3500}, kLightYellow, kDefault, kNone,                        Align::Centre, "",                             true,  2,  "おうぎ形の図"},
-    {"Image2",   Kind::Picture,       {120, 120, 6015, 975},   kDefault,     kDefault, kNone,                        Align::Centre, ":/assets/banner.png",          true,  -1},
-    {"Image1",   Kind::Picture,       {1980, 6570, 4155, 390}, kDefault,     kDefault, kNone,                        Align::Centre, ":/assets/credit.png",          true,  -1},
-    {"Label12",  Kind::Label,         {1080, 6000, 495, 495},  kYellow,      kDefault, kGothic,                      Align::Centre, "°",                            false, -1},
-    {"Label11",  Kind::Label,         {1560, 5760, 495, 495},  kYellow,      kBlack,   kGothicBold,                  Align::Centre, "=",                            false, -1},
-    {"Line2",    Kind::Line,          {2160, 5940, 2880, 5940}, kDefault,    kDefault, kNone,                        Align::Centre, "",                             false, -1},
+    {"Image2",   Kind::Picture,       {120, 120, 6015, 975},   kDefault,     kDefault, kNone,                        Align::Centre, "banner.png",                   true,  -1, "割合を当てよう！"},
+    {"Image1",   Kind::Picture,       {1980, 6570, 4155, 390}, kDefault,     kDefault, kNone,                        Align::Centre, "credit.png",                   true,  -1, "sector-drill おうぎ形ドリル 2026"},
+    {"Label12",  Kind::Label,         {1080, 6000, 495, 495},  kYellow,      kDefault, kGothic,                      Align::Centre, "°",                            false, -1, "", false},
+    {"Label11",  Kind::Label,         {1560, 5760, 495, 495},  kYellow,      kBlack,   kGothicBold,                  Align::Centre, "=",                            false, -1, "", false},
+    {"Line2",    Kind::Line,          {2160, 5940, 2880, 5940}, kDefault,    kDefault, kNone,                        Align::Centre, "",                             false, -1, "", false},
     {"Label9",   Kind::Label,         {120, 5400, 975, 495},   kYellow,      kRed,     kGothicBold,                  Align::Centre, "？",                           false, -1},
-    {"Label10",  Kind::Label,         {1560, 5400, 615, 1095}, kYellow,      kDefault, kNone,                        Align::Centre, "",                             false, -1},
-    {"Line1",    Kind::Line,          {120, 5940, 1560, 5940}, kDefault,     kDefault, kNone,                        Align::Centre, "",                             false, -1},
+    {"Label10",  Kind::Label,         {1560, 5400, 615, 1095}, kYellow,      kDefault, kNone,                        Align::Centre, "",                             false, -1, "", false},
+    {"Line1",    Kind::Line,          {120, 5940, 1560, 5940}, kDefault,     kDefault, kNone,                        Align::Centre, "",                             false, -1, "", false},
     {"Label8",   Kind::Label,         {3120, 5400, 1455, 1095}, kYellow,     kRed,     {Face::Gothic, 54.75, true},  Align::Centre, "？",                           false, -1},
-    {"Label7",   Kind::Label,         {1080, 5400, 495, 495},  kYellow,      kDefault, kGothic,                      Align::Centre, "°",                            false, -1},
-    {"Label6",   Kind::Label,         {120, 6000, 975, 495},   kYellow,      kDefault, kGothic,                      Align::Centre, " 360",                         false, -1},
+    {"Label7",   Kind::Label,         {1080, 5400, 495, 495},  kYellow,      kDefault, kGothic,                      Align::Centre, "°",                            false, -1, "", false},
+    {"Label6",   Kind::Label,         {120, 6000, 975, 495},   kYellow,      kDefault, kGothic,                      Align::Centre, " 360",                         false, -1, "", false},
     {"Label5",   Kind::Label,         {4560, 1200, 1575, 495}, kYellow,      kRed,     kPGothic,                     Align::Right,  "",                             false, -1},
     {"Label4",   Kind::Label,         {2640, 1200, 1935, 495}, kYellow,      kDefault, kPGothic,                     Align::Centre, "１発クリア",                   false, -1},
     {"Label2",   Kind::Label,         {120, 1200, 2295, 495},  kRed,         kDefault, {Face::PGothic, 24, false},   Align::Centre, "第１問",                       true,  -1},
@@ -78,7 +81,12 @@ inline constexpr std::array<ControlRow, 19> kControls = {{
 // clang-format on
 
 inline constexpr int kTwipsPerPixel = 15;
+
+// The window itself: its caption, client area, background and icon.
+inline constexpr std::string_view kCaption = "ミルポコ…割合を当てよう！";
 inline constexpr int kClientWidthTwips = 6225;
 inline constexpr int kClientHeightTwips = 7020;
+inline constexpr Colour kBackground = kLightGreen;
+inline constexpr std::string_view kIcon = "icon.png";
 
-}  // namespace window
+}  // namespace ui

@@ -1,0 +1,51 @@
+#include "accessible_text.h"
+
+namespace ui {
+
+std::string verdictName(quiz::Form1::Verdict verdict) {
+    switch (verdict) {
+        case quiz::Form1::Verdict::Right:
+            return "正解";
+        case quiz::Form1::Verdict::Wrong:
+            return "不正解";
+        case quiz::Form1::Verdict::Empty:
+        case quiz::Form1::Verdict::None:
+            break;
+    }
+    return "未入力";
+}
+
+std::string hintName(int angle) { return std::to_string(angle) + "°/360°"; }
+
+std::string figureDescription(int angle) {
+    return "中心角" + std::to_string(angle) + "°のおうぎ形";
+}
+
+std::string questionAnnouncement(const quiz::Form1& form, const std::string& givenText) {
+    const bool numeratorAsked = form.mode() == 1;
+    return "第" + std::to_string(form.questionNo()) + "問。" +
+           (numeratorAsked ? "分母は" : "分子は") + givenText + "。" +
+           (numeratorAsked ? "分子" : "分母") + "を入れてください。";
+}
+
+std::string judgementAnnouncement(const quiz::Form1& form, int clearsBefore,
+                                  const std::string& givenText, bool ended) {
+    std::string spoken = verdictName(form.verdict()) + "。";
+    switch (form.verdict()) {
+        case quiz::Form1::Verdict::Right:
+            if (form.clears() != clearsBefore) {
+                spoken += "１発クリア" + std::to_string(form.clears()) + "回。";
+            }
+            if (!ended) spoken += questionAnnouncement(form, givenText);
+            break;
+        case quiz::Form1::Verdict::Wrong:
+            spoken += "ヒントは" + hintName(form.angle()) + "。";
+            break;
+        case quiz::Form1::Verdict::Empty:
+        case quiz::Form1::Verdict::None:
+            break;
+    }
+    return spoken;
+}
+
+}  // namespace ui

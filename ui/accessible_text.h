@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "form1.h"
+
+namespace ui {
+
+// What a screen reader is told where the captions alone do not say it: the meaning of the
+// verdict mark, the hint as one fraction, the figure in words, and what is spoken after each
+// event. The same words on the desktop and in the browser.
+
+// 正解, 不正解 or 未入力 (also before the first judgement, while the mark shows ？).
+std::string verdictName(quiz::Form1::Verdict verdict);
+// The hint group read as one fraction: 150°/360°.
+std::string hintName(int angle);
+// The figure of the question: 中心角150°のおうぎ形.
+std::string figureDescription(int angle);
+
+// The question on screen: its number, the box the program gave with what it holds, and the box
+// to fill. givenText is what the given box shows.
+std::string questionAnnouncement(const quiz::Form1& form, const std::string& givenText);
+
+// What a judgement changed, spoken after it: the verdict; after a miss with a wrong number the
+// hint; after a right answer the new count of first-try clears when it rose, then the next
+// question unless the run is over. clearsBefore is the count before the judgement.
+std::string judgementAnnouncement(const quiz::Form1& form, int clearsBefore,
+                                  const std::string& givenText, bool ended);
+
+}  // namespace ui
