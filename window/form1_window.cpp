@@ -8,11 +8,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "accessible_text.h"
 #include "bgr_colour.h"
 #include "canvas.h"
 #include "command_button.h"
 #include "control_table.h"
-#include "accessible_text.h"
 #include "fonts.h"
 #include "label.h"
 #include "line_control.h"
