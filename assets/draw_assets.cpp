@@ -1,5 +1,6 @@
 // Draws the program's pictures: the window icon (and the same drawing at the sizes of the
-// desktop's icon theme, plus an SVG), the title banner and the credit strip.
+// desktop's icon theme, plus an SVG, and at the sizes a web app's manifest offers, plus one
+// that may be cut to any shape), the title banner and the credit strip.
 // Usage: draw_assets OUTPUT_DIR. Run through redraw.sh; the results are committed.
 
 #include <QDir>
@@ -54,6 +55,17 @@ QImage icon(int size) {
     image.fill(Qt::transparent);
     QPainter p(&image);
     drawSectorDisc(p, QRectF(0, 0, size, size));
+    return image;
+}
+
+// The icon for launchers that cut it to a circle or a rounded square: the window's light green
+// to the edges and the disc within the central circle that every such shape keeps.
+QImage maskableIcon(int size) {
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(QColor(0xC0, 0xFF, 0xC0));
+    QPainter p(&image);
+    const double disc = size * 0.72;
+    drawSectorDisc(p, QRectF((size - disc) / 2, (size - disc) / 2, disc, disc));
     return image;
 }
 
@@ -148,6 +160,11 @@ int main(int argc, char** argv) {
     for (int size : {16, 32, 48, 64, 128, 256}) {
         ok = ok && save(icon(size), out.filePath(QStringLiteral("hicolor/%1.png").arg(size)));
     }
+    QDir().mkpath(out.filePath("web"));
+    for (int size : {192, 512}) {
+        ok = ok && save(icon(size), out.filePath(QStringLiteral("web/icon-%1.png").arg(size)));
+    }
+    ok = ok && save(maskableIcon(512), out.filePath("web/icon-maskable-512.png"));
     QFile svg(out.filePath("hicolor/scalable.svg"));
     ok = ok && svg.open(QIODevice::WriteOnly | QIODevice::Truncate);
     if (ok) QTextStream(&svg) << iconSvg();
