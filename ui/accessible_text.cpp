@@ -21,22 +21,22 @@ std::string figureDescription(int angle) {
     return "中心角" + std::to_string(angle) + "°のおうぎ形";
 }
 
-std::string questionAnnouncement(const quiz::Form1& form, const std::string& givenText) {
+std::string questionAnnouncement(const quiz::Form1& form, const AnswerBoxes& boxes) {
     const bool numeratorAsked = form.mode() == 1;
     return "第" + std::to_string(form.questionNo()) + "問。" +
-           (numeratorAsked ? "分母は" : "分子は") + givenText + "。" +
+           (numeratorAsked ? "分母は" + boxes.denominator : "分子は" + boxes.numerator) + "。" +
            (numeratorAsked ? "分子" : "分母") + "を入れてください。";
 }
 
 std::string judgementAnnouncement(const quiz::Form1& form, int clearsBefore,
-                                  const std::string& givenText, bool ended) {
+                                  const AnswerBoxes& boxes, bool ended) {
     std::string spoken = verdictName(form.verdict()) + "。";
     switch (form.verdict()) {
         case quiz::Form1::Verdict::Right:
             if (form.clears() != clearsBefore) {
                 spoken += "１発クリア" + std::to_string(form.clears()) + "回。";
             }
-            if (!ended) spoken += questionAnnouncement(form, givenText);
+            if (!ended) spoken += questionAnnouncement(form, boxes);
             break;
         case quiz::Form1::Verdict::Wrong:
             spoken += "ヒントは" + hintName(form.angle()) + "。";

@@ -17,14 +17,20 @@ std::string hintName(int angle);
 // The figure of the question: 中心角150°のおうぎ形.
 std::string figureDescription(int angle);
 
-// The question on screen: its number, the box the program gave with what it holds, and the box
-// to fill. givenText is what the given box shows.
-std::string questionAnnouncement(const quiz::Form1& form, const std::string& givenText);
+// What the two answer boxes hold, numerator above denominator.
+struct AnswerBoxes {
+    std::string numerator;
+    std::string denominator;
+};
 
-// What a judgement changed, spoken after it: the verdict; after a miss with a wrong number the
-// hint; after a right answer the new count of first-try clears when it rose, then the next
-// question unless the run is over. clearsBefore is the count before the judgement.
+// The question on screen: its number, the box the program gave with what it holds, and the box
+// to fill.
+std::string questionAnnouncement(const quiz::Form1& form, const AnswerBoxes& boxes);
+
+// What a judgement changed, spoken after it: the verdict; after a wrong number the hint; after a
+// right answer the new count of first-try clears when it rose, then the next question unless
+// the run is over. clearsBefore is the count before the judgement.
 std::string judgementAnnouncement(const quiz::Form1& form, int clearsBefore,
-                                  const std::string& givenText, bool ended);
+                                  const AnswerBoxes& boxes, bool ended);
 
 }  // namespace ui

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "controls.h"
+#include "element.h"
+
+namespace web {
+
+// A standard push button that submits no form and is nobody's default.
+class CommandButton final : public Element, public quiz::CommandButton {
+  public:
+    explicit CommandButton(std::string_view caption);
+
+    void Visible(bool shown) override { show(shown); }
+    void SetFocus() override { element_.call<void>("focus"); }
+};
+
+}  // namespace web

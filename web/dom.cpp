@@ -1,0 +1,43 @@
+#include "dom.h"
+
+#include <cstdio>
+
+namespace web {
+
+val document() { return val::global("document"); }
+val window() { return val::global("window"); }
+
+val text(std::string_view utf8) { return val(std::string(utf8)); }
+
+val createElement(const char* tag) { return document().call<val>("createElement", val(tag)); }
+
+void setStyle(const val& element, const char* property, const std::string& value) {
+    element["style"].call<void>("setProperty", val(property), text(value));
+}
+
+void setAttribute(const val& element, const char* name, std::string_view value) {
+    element.call<void>("setAttribute", val(name), text(value));
+}
+
+std::string px(double pixels) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.6gpx", pixels);
+    return buffer;
+}
+
+std::string cssColour(ui::Colour colour) {
+    char buffer[8];
+    std::snprintf(buffer, sizeof buffer, "#%02x%02x%02x", colour & 0xFF, (colour >> 8) & 0xFF,
+                  (colour >> 16) & 0xFF);
+    return buffer;
+}
+
+val listener(int row, int event) {
+    return val::module_property("onDomEvent").call<val>("bind", val::null(), row, event);
+}
+
+void listen(const val& target, const char* type, int row, int event) {
+    target.call<void>("addEventListener", val(type), listener(row, event));
+}
+
+}  // namespace web

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "controls.h"
+#include "element.h"
+
+namespace web {
+
+// A caption on an opaque coloured box, drawn from the top edge, never wrapped.
+class Label final : public Element, public quiz::Label {
+  public:
+    Label() : Element(createElement("div")) {}
+
+    void Visible(bool shown) override { show(shown); }
+    void Caption(const std::string& caption) override {
+        element_.set("textContent", text(caption));
+    }
+};
+
+}  // namespace web

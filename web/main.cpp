@@ -1,0 +1,8 @@
+#include "clock_random_source.h"
+#include "form1_page.h"
+
+int main() {
+    static quiz::ClockRandomSource random;
+    web::Form1Page::open(random);
+    // Returns to the browser's event loop, which keeps the page and delivers its events.
+}

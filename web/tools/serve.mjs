@@ -1,0 +1,85 @@
+// Serves a folder on 127.0.0.1 as a plain static web server would: the MIME types the drill
+// needs (WebAssembly must come as application/wasm), ETags so that browsers and the service
+// worker can revalidate, and nothing outside the folder.
+//
+//   node web/tools/serve.mjs DIR [PORT]
+//
+// Also imported by the browser tests, which switch the folder, stop the server and read the
+// requests it saw.
+
+import { createHash } from 'node:crypto';
+import { readFile, stat } from 'node:fs/promises';
+import { createServer } from 'node:http';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+const TYPES = {
+  '.html': 'text/html; charset=utf-8',
+  '.css': 'text/css; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.wasm': 'application/wasm',
+  '.webmanifest': 'application/manifest+json',
+  '.json': 'application/json',
+  '.png': 'image/png',
+  '.woff2': 'font/woff2',
+  '.txt': 'text/plain; charset=utf-8',
+};
+
+export async function serve(root, { port = 0 } = {}) {
+  let folder = path.resolve(root);
+  const requests = [];
+  const server = createServer(async (request, response) => {
+    const url = new URL(request.url, 'http://localhost');
+    requests.push({ method: request.method, path: url.pathname });
+    if (request.method !== 'GET' && request.method !== 'HEAD') {
+      response.writeHead(405, { Allow: 'GET, HEAD' }).end();
+      return;
+    }
+    let file = path.join(folder, decodeURIComponent(url.pathname));
+    if (file !== folder && !file.startsWith(folder + path.sep)) {
+      response.writeHead(404).end();
+      return;
+    }
+    try {
+      if ((await stat(file)).isDirectory()) file = path.join(file, 'index.html');
+      const body = await readFile(file);
+      const etag = '"' + createHash('sha256').update(body).digest('base64url').slice(0, 22) + '"';
+      const headers = {
+        'Content-Type': TYPES[path.extname(file)] ?? 'application/octet-stream',
+        'Cache-Control': 'no-cache',
+        ETag: etag,
+        'X-Content-Type-Options': 'nosniff',
+      };
+      if (request.headers['if-none-match'] === etag) {
+        response.writeHead(304, headers).end();
+        return;
+      }
+      response.writeHead(200, { ...headers, 'Content-Length': body.length });
+      response.end(request.method === 'HEAD' ? undefined : body);
+    } catch {
+      response.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found');
+    }
+  });
+  await new Promise((resolve) => server.listen(port, '127.0.0.1', resolve));
+  return {
+    url: `http://127.0.0.1:${server.address().port}/`,
+    requests,
+    useFolder(dir) {
+      folder = path.resolve(dir);
+    },
+    close() {
+      server.closeAllConnections();
+      return new Promise((resolve) => server.close(resolve));
+    },
+  };
+}
+
+if (process.argv[1] === fileURLToPath(import.meta.url)) {
+  const [dir, port = '8080'] = process.argv.slice(2);
+  if (!dir) {
+    console.error('usage: serve.mjs DIR [PORT]');
+    process.exit(2);
+  }
+  const server = await serve(dir, { port: Number(port) });
+  console.log(`Serving ${path.resolve(dir)} on ${server.url} (Ctrl+C stops)`);
+}
