@@ -339,8 +339,14 @@ void Form1Page::refreshAccessibility() {
     description_.set("textContent", text(ui::figureDescription(form1_.angle())));
 }
 
-// Each announcement is a new paragraph, so two alike in a row are still both spoken.
+// Each announcement is a new paragraph, so two alike in a row are still both spoken. While the
+// closing message is up, all but the message is out of a screen reader's reach, so the last
+// judgement is told as part of the message.
 void Form1Page::announce(const std::string& words) {
+    if (!dialog_.isNull()) {
+        dialogSaid_.set("textContent", text(words));
+        return;
+    }
     val paragraph = createElement("p");
     paragraph.set("textContent", text(words));
     announcer_.call<void>("replaceChildren", paragraph);
@@ -350,9 +356,14 @@ void Form1Page::MsgBox(const std::string& message) {
     dialog_ = createElement("dialog");
     dialog_.set("id", val("MsgBox"));
     setAttribute(dialog_, "aria-labelledby", "MsgBox-text");
+    setAttribute(dialog_, "aria-describedby", "MsgBox-said");
     val paragraph = createElement("p");
     paragraph.set("id", val("MsgBox-text"));
     paragraph.set("textContent", text(message));
+    dialogSaid_ = createElement("p");
+    dialogSaid_.set("id", val("MsgBox-said"));
+    setAttribute(dialogSaid_, "class", "reader-only");
+    dialog_.call<void>("appendChild", dialogSaid_);
     val ok = createElement("button");
     setAttribute(ok, "type", "button");
     ok.set("textContent", val("OK"));

@@ -83,6 +83,7 @@ class Form1Page final : public quiz::Controls {
     val description_ = val::null();
     val announcer_ = val::null();
     val dialog_ = val::null();
+    val dialogSaid_ = val::null();
     val resizeListener_ = val::null();
     double scale_ = 1;
     bool ended_ = false;

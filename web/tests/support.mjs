@@ -13,6 +13,9 @@ export { serve };
 // The shipped page, and the same page whose questions follow the draws given after #draws=.
 export const SITE = process.env.SECTOR_DRILL_SITE;
 export const TEST_SITE = process.env.SECTOR_DRILL_TEST_SITE;
+if (!SITE || !TEST_SITE) {
+  throw new Error('SECTOR_DRILL_SITE and SECTOR_DRILL_TEST_SITE name the built folders: run these tests with ctest');
+}
 
 // The browser a user has: CHROMIUM, else the first Chromium on PATH; never one of Playwright's.
 async function findChromium() {
@@ -29,17 +32,16 @@ async function findChromium() {
   throw new Error('no Chromium found: install chromium or set CHROMIUM');
 }
 
+// A closed network: nothing but the page's own server is reachable.
+const ARGS = ['--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run'];
+
 export async function launch() {
-  return chromium.launch({
-    executablePath: await findChromium(),
-    // A closed network: nothing but the page's own server is reachable.
-    args: [
-      '--disable-background-networking',
-      '--disable-component-update',
-      '--disable-sync',
-      '--no-first-run',
-    ],
-  });
+  return chromium.launch({ executablePath: await findChromium(), args: ARGS });
+}
+
+// A browser with a profile of its own in DIR, not an incognito one, as a pupil's is.
+export async function launchProfile(dir, options = {}) {
+  return chromium.launchPersistentContext(dir, { executablePath: await findChromium(), args: ARGS, ...options });
 }
 
 // A new context showing the drill, its module run and its fonts in. Page errors fail the test.
@@ -53,8 +55,14 @@ export async function openDrill(browser, url, options = {}) {
   page.errors = [];
   page.on('pageerror', (error) => page.errors.push(error.message));
   await page.goto(url);
-  await page.waitForFunction(() => document.getElementById('Command1') && document.fonts.status === 'loaded');
+  await drillShown(page);
   return page;
+}
+
+// Until the start screen is whole: the controls built, the fonts and the pictures in.
+export async function drillShown(page) {
+  await page.waitForFunction(() => document.getElementById('Command1') &&
+    document.fonts.status === 'loaded' && [...document.images].every((i) => i.complete));
 }
 
 export function gcd(a, b) {

@@ -1,0 +1,219 @@
+// The page in a classroom: it starts again without a network, a new build replaces the old one
+// whole, it can be installed as an app, and it asks nothing of any other site and keeps nothing.
+
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { cp, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
+import os from 'node:os';
+import path from 'node:path';
+import { after, before, describe, test } from 'node:test';
+
+import { SITE, answerByKeyboard, drillShown, launch, launchProfile, mark, question, rightAnswer, serve } from './support.mjs';
+
+let browser;
+let scratch;
+before(async () => {
+  browser = await launch();
+  scratch = await mkdtemp(path.join(os.tmpdir(), 'sector-drill-'));
+});
+after(async () => {
+  await browser?.close();
+  await rm(scratch, { recursive: true, force: true });
+});
+
+// Once the service worker of the page's build is in charge, with every file kept.
+async function workerReady(page) {
+  return page.evaluate(async () => {
+    const worker = (await navigator.serviceWorker.ready).active;
+    if (worker.state !== 'activated') {
+      await new Promise((done) => worker.addEventListener('statechange', () => worker.state === 'activated' && done()));
+    }
+    return new URL(worker.scriptURL).pathname;
+  });
+}
+
+const cacheNames = (page) => page.evaluate(() => caches.keys());
+
+async function playOneRightOneWrong(page) {
+  await page.keyboard.press('Enter');
+  await answerByKeyboard(page, await rightAnswer(page));
+  assert.equal(await mark(page), '○');
+  assert.equal((await question(page)).number, 2);
+  await answerByKeyboard(page, '1000');
+  assert.equal(await mark(page), '×');
+}
+
+describe('offline', () => {
+  test('starts and plays again after one visit, with the server gone', async () => {
+    const server = await serve(SITE);
+    const context = await browser.newContext({ viewport: { width: 415, height: 468 } });
+    const page = await context.newPage();
+    await page.goto(server.url);
+    await page.waitForSelector('#Command1');
+    await workerReady(page);
+    await server.close();
+
+    await page.reload();
+    await drillShown(page);
+    assert.ok(await page.evaluate(() => navigator.serviceWorker.controller !== null), 'served by the worker');
+    // The fonts and pictures came too.
+    assert.ok(await page.evaluate(() => [...document.images].every((i) => i.complete && i.naturalWidth > 0)));
+    for (const face of ['Drill Gothic', 'Drill PGothic']) {
+      assert.deepEqual(await page.evaluate((face) => document.fonts.load(`29px "${face}"`, '判定')
+        .then((faces) => faces.map((f) => f.status)), face), ['loaded'], face);
+    }
+    await playOneRightOneWrong(page);
+    await context.close();
+  });
+});
+
+describe('an update', () => {
+  test('replaces the old build whole: no page ever mixes the files of two', async () => {
+    // Build B: build A with a changed style sheet, and its worker written as the build writes it.
+    const a = path.join(scratch, 'a');
+    const b = path.join(scratch, 'b');
+    await cp(SITE, a, { recursive: true });
+    await cp(SITE, b, { recursive: true });
+    await writeFile(path.join(b, 'style.css'),
+      (await readFile(path.join(b, 'style.css'), 'utf8')) + '#Form1 { --build: b; }\n');
+    const files = (await readFile(path.join(a, 'sw.js'), 'utf8')).match(/const FILES = \[(.*)\];/)[1]
+      .split(', ').map((f) => f.slice(1, -1));
+    execFileSync(process.env.CMAKE_COMMAND ?? 'cmake', [
+      `-DSITE=${b}`, `-DFILES=${files.join('|')}`, `-DTEMPLATE=${process.env.SECTOR_DRILL_WORKER_TEMPLATE}`,
+      '-P', process.env.SECTOR_DRILL_WORKER_SCRIPT,
+    ]);
+    const version = async (dir) => (await readFile(path.join(dir, 'sw.js'), 'utf8')).match(/' \+ '(\w+)'|PREFIX \+ '(\w+)'/).slice(1).find(Boolean);
+    const [va, vb] = [await version(a), await version(b)];
+    assert.notEqual(va, vb, 'a changed file makes a new version');
+
+    const server = await serve(a);
+    const context = await browser.newContext({ viewport: { width: 415, height: 468 } });
+    const page = await context.newPage();
+    const build = () => page.evaluate(() =>
+      getComputedStyle(document.getElementById('Form1')).getPropertyValue('--build').trim() || 'a');
+    const cached = async () => (await cacheNames(page)).map((name) => name.split(' ').pop());
+    await page.goto(server.url);
+    await page.waitForSelector('#Command1');
+    await workerReady(page);
+    assert.deepEqual(await cached(), [va]);
+
+    server.useFolder(b);
+    await page.reload();
+    await page.waitForSelector('#Command1');
+    assert.equal(await build(), 'a', 'the first reload is still all of build A');
+    // Build B's worker takes over once this page has all it needs, and drops build A.
+    for (let i = 0; i < 100 && (await cached()).join() !== vb; ++i) await page.waitForTimeout(50);
+    assert.deepEqual(await cached(), [vb]);
+
+    await page.reload();
+    await drillShown(page);
+    assert.equal(await build(), 'b', 'the second reload is build B');
+    const styleSheet = await page.evaluate(async () => {
+      const cache = await caches.open((await caches.keys())[0]);
+      return (await cache.match('style.css')).text();
+    });
+    assert.ok(styleSheet.includes('--build: b'), 'and its kept files are B\'s');
+    await playOneRightOneWrong(page);
+    await context.close();
+    await server.close();
+  });
+});
+
+describe('installing', () => {
+  test('finds nothing in the way, with the manifest and its icons in order', async () => {
+    const server = await serve(SITE);
+    // Installing needs a profile of one's own: an incognito window cannot install.
+    const context = await launchProfile(path.join(scratch, 'profile'), { viewport: { width: 415, height: 468 } });
+    const page = context.pages()[0] ?? (await context.newPage());
+    await page.goto(server.url);
+    await drillShown(page);
+    await workerReady(page);
+    const cdp = await context.newCDPSession(page);
+    const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+    assert.deepEqual(installabilityErrors, []);
+    const { url, data } = await cdp.send('Page.getAppManifest');
+    const manifest = JSON.parse(data);
+    assert.equal(new URL(url).pathname, '/manifest.webmanifest');
+    assert.equal(manifest.name, 'ミルポコ…割合を当てよう！');
+    assert.equal(manifest.short_name, '割合を当てよう！');
+    assert.equal(manifest.lang, 'ja');
+    assert.equal(manifest.display, 'standalone');
+    assert.equal(manifest.theme_color, '#c0ffc0');
+    assert.equal(manifest.background_color, '#c0ffc0');
+    // Relative start and scope, so the folder can live under any path of a school's server.
+    assert.equal(manifest.start_url, './');
+    assert.equal(manifest.scope, './');
+    for (const icon of manifest.icons) {
+      const response = await page.request.get(new URL(icon.src, url).href);
+      assert.equal(response.status(), 200, icon.src);
+      assert.equal(response.headers()['content-type'], 'image/png');
+      const png = await response.body();
+      const [width, height] = [png.readUInt32BE(16), png.readUInt32BE(20)];
+      assert.equal(`${width}x${height}`, icon.sizes, `${icon.src} is the size it says`);
+    }
+    assert.ok(manifest.icons.some((i) => i.sizes === '512x512' && i.purpose === 'maskable'));
+    await cdp.detach();
+    await context.close();
+    await server.close();
+  });
+});
+
+describe('locked down', () => {
+  test('asks only its own server for anything, breaks no policy and keeps nothing', async () => {
+    const server = await serve(SITE);
+    const context = await browser.newContext({ viewport: { width: 415, height: 468 } });
+    const origin = new URL(server.url).origin;
+    const elsewhere = [];
+    await context.route((url) => url.origin !== origin, (route) => {
+      elsewhere.push(route.request().url());
+      return route.abort();
+    });
+    await context.addInitScript(() => {
+      window.violations = [];
+      document.addEventListener('securitypolicyviolation', (e) => window.violations.push(e.violatedDirective));
+    });
+    const page = await context.newPage();
+    const consoleErrors = [];
+    page.on('console', (m) => m.type() === 'error' && consoleErrors.push(m.text()));
+    await page.goto(server.url);
+    await drillShown(page);
+    await workerReady(page);
+
+    // A whole run, by keyboard alone, to the closing message and past it.
+    await page.keyboard.press('Enter');
+    for (let n = 1; n <= 100; ++n) {
+      if (n % 9 === 0) await answerByKeyboard(page, '999');
+      await answerByKeyboard(page, await rightAnswer(page));
+    }
+    assert.ok(await page.locator('dialog#MsgBox').isVisible());
+    await page.keyboard.press('Enter');
+    assert.equal(await page.locator('#Form1').count(), 0);
+
+    assert.deepEqual(elsewhere, []);
+    assert.deepEqual(await page.evaluate(() => window.violations), []);
+    assert.deepEqual(consoleErrors, []);
+    assert.ok(server.requests.length > 0 && server.requests.every((r) => r.method === 'GET'));
+    const kept = await page.evaluate(async () => ({
+      cookie: document.cookie,
+      local: localStorage.length,
+      session: sessionStorage.length,
+      databases: (await indexedDB.databases()).length,
+      caches: await Promise.all((await caches.keys()).map(async (name) =>
+        (await (await caches.open(name)).keys()).map((r) => new URL(r.url).pathname))),
+    }));
+    const cdp = await context.newCDPSession(page);
+    const { cookies } = await cdp.send('Network.getAllCookies');
+    assert.deepEqual(cookies, []);
+    assert.deepEqual({ ...kept, caches: kept.caches.length }, { cookie: '', local: 0, session: 0, databases: 0, caches: 1 });
+    const worker = await readFile(path.join(SITE, 'sw.js'), 'utf8');
+    for (const file of kept.caches[0]) assert.ok(worker.includes(`'${file.slice(1)}'`), `${file} is one of the build's files`);
+
+    // The policy is in force: a request elsewhere is refused by the page itself.
+    await page.evaluate(() => { new Image().src = 'https://example.com/tracker.png'; });
+    await page.waitForFunction(() => window.violations.length > 0);
+    assert.deepEqual(await page.evaluate(() => window.violations), ['img-src']);
+    assert.deepEqual(elsewhere, []);
+    await context.close();
+    await server.close();
+  });
+});
