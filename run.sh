@@ -1,8 +1,16 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and opens the window.
+# Installs what is missing, builds, and opens the window; with --web [PORT], builds the page
+# instead and serves it on http://127.0.0.1:PORT/ (8080 unless given) until Ctrl+C.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
+
+if [ "${1:-}" = --web ]; then
+    install_missing "${WEB_PACKAGES[@]}"
+    command -v node >/dev/null || install_missing nodejs
+    build_web build-web -DBUILD_TESTING=OFF
+    exec node web/tools/serve.mjs build-web/web/site "${2:-8080}"
+fi
 
 install_missing "${BUILD_PACKAGES[@]}"
 build_project build -DBUILD_TESTING=OFF

@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test headless.
+# Installs what is missing, builds, and runs every test headless: desktop and browser.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
 
-install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${WEB_PACKAGES[@]}"
+install_web_test_tools
 build_project build -DBUILD_TESTING=ON
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$(nproc)"
+
+# The page, compiled to WebAssembly, driven in headless Chromium.
+build_web build-web -DBUILD_TESTING=ON
+ctest --test-dir build-web --output-on-failure -j "$(nproc)"
 
 # Beside it, a clang build under AddressSanitizer and UndefinedBehaviorSanitizer, with the fuzz
 # targets run for a bounded time and the soak test of the window.

@@ -1,5 +1,5 @@
 # Shared set-up of ./run.sh and ./test.sh: installs the Debian packages that are missing and
-# configures and builds the project in build/. Sourced, not run.
+# configures and builds the project in build/, and the web page in build-web/. Sourced, not run.
 
 install_missing() {
     local missing=()
@@ -27,6 +27,21 @@ BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools
 TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xauth xdotool x11-apps x11-utils imagemagick
     desktop-file-utils appstream dpkg-dev file python3-pyatspi dbus-daemon at-spi2-core
     valgrind clang libclang-rt-dev)
+# What the web page needs: the compiler, and the tools that cut the fonts.
+WEB_PACKAGES=(cmake ninja-build emscripten fonttools python3-brotli fonts-ipafont-gothic)
+# What the page's tests need besides: the browser. Node and npm may come from elsewhere than
+# Debian, so they are looked for as commands.
+WEB_TEST_PACKAGES=(chromium)
+
+install_web_test_tools() {
+    install_missing "${WEB_TEST_PACKAGES[@]}"
+    command -v npm >/dev/null || install_missing npm
+    # The browser driver, from npm, once for each change of the lock file.
+    if ! cmp -s web/package-lock.json web/node_modules/.installed-from; then
+        (cd web && npm ci --no-audit --no-fund --ignore-scripts)
+        cp web/package-lock.json web/node_modules/.installed-from
+    fi
+}
 
 # build_project DIR [CMAKE OPTIONS]: configures DIR (Ninja when new) and builds it.
 build_project() {
@@ -35,5 +50,15 @@ build_project() {
     local generator=()
     [ -f "$dir/CMakeCache.txt" ] || generator=(-G Ninja)
     cmake -S . -B "$dir" "${generator[@]}" "$@" >/dev/null
+    cmake --build "$dir"
+}
+
+# build_web DIR [CMAKE OPTIONS]: the same for the web page, with emscripten.
+build_web() {
+    local dir=$1
+    shift
+    local generator=()
+    [ -f "$dir/CMakeCache.txt" ] || generator=(-G Ninja)
+    emcmake cmake -S . -B "$dir" "${generator[@]}" "$@" >/dev/null
     cmake --build "$dir"
 }

@@ -15,8 +15,7 @@ Canvas::Canvas(int width, int height, ui::Colour background)
       width_(width),
       height_(height),
       background_(cssColour(background)) {
-    setStyle(element_, "width", px(width));
-    setStyle(element_, "height", px(height));
+    addStyle(element_, css("width", px(width)) + css("height", px(height)));
     val options = val::object();
     options.set("alpha", false);
     context_ = element_.call<val>("getContext", val("2d"), options);

@@ -15,6 +15,15 @@ void setStyle(const val& element, const char* property, const std::string& value
     element["style"].call<void>("setProperty", val(property), text(value));
 }
 
+std::string css(const char* property, const std::string& value) {
+    return std::string(property) + ':' + value + ';';
+}
+
+void addStyle(const val& element, const std::string& declarations) {
+    val style = element["style"];
+    style.set("cssText", text(style["cssText"].as<std::string>() + declarations));
+}
+
 void setAttribute(const val& element, const char* name, std::string_view value) {
     element.call<void>("setAttribute", val(name), text(value));
 }

@@ -45,27 +45,32 @@ std::string number(double value) {
     return buffer;
 }
 
-void place(val& element, const ui::Twips& t, bool sized) {
-    setStyle(element, "left", px(t.a / kTwipsPerPixel));
-    setStyle(element, "top", px(t.b / kTwipsPerPixel));
-    if (!sized) return;
-    setStyle(element, "width", px(t.c / kTwipsPerPixel));
-    setStyle(element, "height", px(t.d / kTwipsPerPixel));
+// Where a control lies: a line places itself, a picture and the canvas take their own size.
+std::string place(const ui::ControlRow& row) {
+    if (row.kind == ui::Kind::Line) return "";
+    const ui::Twips& t = row.twips;
+    std::string declarations =
+        css("left", px(t.a / kTwipsPerPixel)) + css("top", px(t.b / kTwipsPerPixel));
+    if (row.kind == ui::Kind::Picture || row.kind == ui::Kind::Canvas) return declarations;
+    return declarations + css("width", px(t.c / kTwipsPerPixel)) +
+           css("height", px(t.d / kTwipsPerPixel));
 }
 
-void paint(val& element, const ui::ControlRow& row) {
-    if (row.back != ui::kDefault) setStyle(element, "background-color", cssColour(row.back));
+std::string paint(const ui::ControlRow& row) {
+    std::string declarations;
+    if (row.back != ui::kDefault) declarations += css("background-color", cssColour(row.back));
     if (row.kind != ui::Kind::CommandButton) {
         // Text defaults to black, the colour the fixed backgrounds were chosen for.
-        setStyle(element, "color", cssColour(row.fore != ui::kDefault ? row.fore : ui::kBlack));
+        declarations += css("color", cssColour(row.fore != ui::kDefault ? row.fore : ui::kBlack));
     }
     if (row.kind == ui::Kind::Label || row.kind == ui::Kind::TextBox ||
         row.kind == ui::Kind::CommandButton) {
-        setStyle(element, "font-family", family(row.font.face));
-        setStyle(element, "font-size", fontSize(row.font));
-        setStyle(element, "font-weight", row.font.bold ? "700" : "400");
-        setStyle(element, "text-align", row.align == ui::Align::Right ? "right" : "center");
+        declarations += css("font-family", family(row.font.face)) +
+                        css("font-size", fontSize(row.font)) +
+                        css("font-weight", row.font.bold ? "700" : "400") +
+                        css("text-align", row.align == ui::Align::Right ? "right" : "center");
     }
+    return declarations;
 }
 
 std::unique_ptr<Form1Page>& thePage() {
@@ -111,9 +116,8 @@ Form1Page::~Form1Page() {
 void Form1Page::build() {
     root_ = createElement("div");
     root_.set("id", val("Form1"));
-    setStyle(root_, "width", px(kWidth));
-    setStyle(root_, "height", px(kHeight));
-    setStyle(root_, "background-color", cssColour(ui::kBackground));
+    addStyle(root_, css("width", px(kWidth)) + css("height", px(kHeight)) +
+                        css("background-color", cssColour(ui::kBackground)));
 
     // The keyboard order: the controls that take the focus, by tab index.
     std::vector<int> tabOrder;
@@ -161,14 +165,10 @@ void Form1Page::build() {
         }
         val& element = control->element();
         element.set("id", text(row.name));
-        if (row.kind != ui::Kind::Line) {
-            place(element, row.twips,
-                  row.kind != ui::Kind::Picture && row.kind != ui::Kind::Canvas);
-        }
-        paint(element, row);
         // Higher in the table lies in front; the windowed five head the table.
-        setStyle(element, "z-index",
-                 std::to_string(kControls.size() - static_cast<std::size_t>(i)));
+        addStyle(element, place(row) + paint(row) +
+                              css("z-index",
+                                  std::to_string(kControls.size() - static_cast<std::size_t>(i))));
         if (!row.readAloud) setAttribute(element, "aria-hidden", "true");
         const auto tab = std::find(tabOrder.begin(), tabOrder.end(), i);
         if (tab != tabOrder.end()) {
@@ -210,14 +210,9 @@ void Form1Page::build() {
                          description_);
     }
 
-    for (const char* name : {"Command1", "Command2"}) {
-        val& element = named<Element>(name).element();
-        listen(element, "click", row(name), Click);
-        listen(element, "keydown", row(name), KeyDown);
-    }
-    for (const char* name : {"Text1", "Text2"}) {
-        listen(named<Element>(name).element(), "keydown", row(name), KeyDown);
-    }
+    // One listener of each kind for the whole window; handle() tells the controls apart.
+    listen(root_, "click", kNoRow, Click);
+    listen(root_, "keydown", kNoRow, KeyDown);
 }
 
 // The fixed box, scaled as a whole to fit the viewport and centred in it; the canvas's backing
@@ -249,16 +244,19 @@ void Form1Page::watchResolution() {
 }
 
 bool Form1Page::handle(int row, Event event, val domEvent) {
+    if (event == Click || event == KeyDown) {
+        row = this->row(domEvent["target"]["id"].as<std::string>());
+        if (row == kNoRow) return false;
+    }
+    const ui::Kind kind =
+        row == kNoRow ? ui::Kind::Label : kControls[static_cast<std::size_t>(row)].kind;
     switch (event) {
         case Click:
-            click(row);
+            if (kind == ui::Kind::CommandButton) click(row);
             break;
         case KeyDown:
-            if (kControls[static_cast<std::size_t>(row)].kind == ui::Kind::TextBox) {
-                keyDownInBox(row, domEvent);
-            } else {
-                keyDownOnButton(row, domEvent);
-            }
+            if (kind == ui::Kind::TextBox) keyDownInBox(row, domEvent);
+            if (kind == ui::Kind::CommandButton) keyDownOnButton(row, domEvent);
             break;
         case Resize:
             layout();

@@ -8,7 +8,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
-import { SITE, answerByKeyboard, drillShown, launch, launchProfile, mark, question, rightAnswer, serve } from './support.mjs';
+import { SITE, answerByKeyboard, drillEnded, drillShown, launch, launchProfile, mark, question, rightAnswer, serve } from './support.mjs';
 
 let browser;
 let scratch;
@@ -187,7 +187,7 @@ describe('locked down', () => {
     }
     assert.ok(await page.locator('dialog#MsgBox').isVisible());
     await page.keyboard.press('Enter');
-    assert.equal(await page.locator('#Form1').count(), 0);
+    await drillEnded(page);
 
     assert.deepEqual(elsewhere, []);
     assert.deepEqual(await page.evaluate(() => window.violations), []);

@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
 import {
-  SITE, TEST_SITE, answerByKeyboard, focused, fraction, launch, mark, openDrill, question,
+  SITE, TEST_SITE, answerByKeyboard, drillEnded, focused, fraction, launch, mark, openDrill, question,
   rightAnswer, serve,
 } from './support.mjs';
 
@@ -131,7 +131,7 @@ describe('a whole run', () => {
       'the focus stays in the message');
 
     await page.keyboard.press('Enter');
-    assert.equal(await page.locator('#Form1, dialog').count(), 0, 'the drill is gone');
+    await drillEnded(page);
     assert.equal(await page.locator('input, button, canvas').count(), 0, 'nothing is left to answer');
     assert.equal(await page.title(), 'ミルポコ…割合を当てよう！');
     assert.deepEqual(page.errors, []);
@@ -144,7 +144,7 @@ describe('a whole run', () => {
     for (let n = 1; n <= 100; ++n) await answerByKeyboard(page, n <= 10 ? '5' : '12');
     assert.ok(await page.locator('dialog#MsgBox').isVisible());
     await page.keyboard.press('Escape');
-    assert.equal(await page.locator('#Form1, dialog').count(), 0);
+    await drillEnded(page);
     await page.context().close();
   });
 

@@ -1,47 +1,16 @@
 // What the browser tests share: the built folders, Chromium, a served page, and the pupil's
 // own arithmetic to answer with.
 
-import { constants } from 'node:fs';
-import { access } from 'node:fs/promises';
-import path from 'node:path';
-import { chromium } from 'playwright-core';
-
 import { serve } from '../tools/serve.mjs';
+import { launch, launchProfile } from './browser.mjs';
 
-export { serve };
+export { launch, launchProfile, serve };
 
 // The shipped page, and the same page whose questions follow the draws given after #draws=.
 export const SITE = process.env.SECTOR_DRILL_SITE;
 export const TEST_SITE = process.env.SECTOR_DRILL_TEST_SITE;
 if (!SITE || !TEST_SITE) {
   throw new Error('SECTOR_DRILL_SITE and SECTOR_DRILL_TEST_SITE name the built folders: run these tests with ctest');
-}
-
-// The browser a user has: CHROMIUM, else the first Chromium on PATH; never one of Playwright's.
-async function findChromium() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  for (const dir of (process.env.PATH ?? '').split(path.delimiter)) {
-    for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
-      const file = path.join(dir, name);
-      try {
-        await access(file, constants.X_OK);
-        return file;
-      } catch {}
-    }
-  }
-  throw new Error('no Chromium found: install chromium or set CHROMIUM');
-}
-
-// A closed network: nothing but the page's own server is reachable.
-const ARGS = ['--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run'];
-
-export async function launch() {
-  return chromium.launch({ executablePath: await findChromium(), args: ARGS });
-}
-
-// A browser with a profile of its own in DIR, not an incognito one, as a pupil's is.
-export async function launchProfile(dir, options = {}) {
-  return chromium.launchPersistentContext(dir, { executablePath: await findChromium(), args: ARGS, ...options });
 }
 
 // A new context showing the drill, its module run and its fonts in. Page errors fail the test.
@@ -63,6 +32,12 @@ export async function openDrill(browser, url, options = {}) {
 export async function drillShown(page) {
   await page.waitForFunction(() => document.getElementById('Command1') &&
     document.fonts.status === 'loaded' && [...document.images].every((i) => i.complete));
+}
+
+// Until the closing message has been dismissed and the drill taken off the page; the message
+// box closes in a task of its own after the key or click.
+export async function drillEnded(page) {
+  await page.waitForFunction(() => !document.querySelector('#Form1, dialog'), null, { timeout: 5000 });
 }
 
 export function gcd(a, b) {

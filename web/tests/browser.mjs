@@ -1,0 +1,32 @@
+// The browser a user has: CHROMIUM, else the first Chromium on PATH; never one of Playwright's.
+
+import { constants } from 'node:fs';
+import { access } from 'node:fs/promises';
+import path from 'node:path';
+import { chromium } from 'playwright-core';
+
+async function findChromium() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  for (const dir of (process.env.PATH ?? '').split(path.delimiter)) {
+    for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
+      const file = path.join(dir, name);
+      try {
+        await access(file, constants.X_OK);
+        return file;
+      } catch {}
+    }
+  }
+  throw new Error('no Chromium found: install chromium or set CHROMIUM');
+}
+
+// A closed network: nothing but the page's own server is reachable.
+const ARGS = ['--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run'];
+
+export async function launch() {
+  return chromium.launch({ executablePath: await findChromium(), args: ARGS });
+}
+
+// A browser with a profile of its own in DIR, not an incognito one, as a pupil's is.
+export async function launchProfile(dir, options = {}) {
+  return chromium.launchPersistentContext(dir, { executablePath: await findChromium(), args: ARGS, ...options });
+}
