@@ -34,109 +34,123 @@ after(async () => {
   await testSite?.close();
 });
 
+// The window's own size with a mouse, and a tablet's screen with a finger.
+const DEVICES = [
+  { name: 'at 415x468 with a mouse', options: {}, press: (page, selector) => page.click(selector) },
+  {
+    name: 'on a tablet, 820x1180 at 2x, by touch',
+    options: { viewport: { width: 820, height: 1180 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true },
+    press: (page, selector) => page.tap(selector),
+  },
+];
+
 describe('a whole run', () => {
-  test('goes from the start button through 100 questions to the closing message and the end', async () => {
-    const page = await openDrill(browser, site.url);
-    await page.click('#Command1');
-    assert.equal(await shown(page, 'Command1'), false);
-    for (const name of ['Command2', 'Label8', 'Text1', 'Text2', 'Line2', 'Label2']) {
-      assert.ok(await shown(page, name), `${name} shown after the start`);
-    }
-    assert.equal(await mark(page), '？');
-    assert.equal(await hintShown(page), false);
-
-    let clears = 0;
-    const modes = new Set();
-    for (let n = 1; n <= 100; ++n) {
-      const q = await question(page);
-      assert.equal(q.number, n);
-      assert.ok(fraction(q.angle).denominator > 1 && q.angle % 1 === 0, `angle ${q.angle}`);
-      if (n <= 10) assert.equal(q.mode, 1, `question ${n} gives the denominator`);
-      modes.add(q.mode);
-      const f = fraction(q.angle);
-      const given = q.mode === 1 ? { Text1: String(f.denominator), Text2: '' } : { Text1: '', Text2: String(f.numerator) };
-      assert.deepEqual({ Text1: q.text1, Text2: q.text2 }, given, `question ${n}'s boxes`);
-      assert.equal(q.focus, q.mode === 1 ? 'Text2' : 'Text1');
-      const pupilBox = q.mode === 1 ? 'Text2' : 'Text1';
-      let missed = false;
-
-      if (n % 7 === 3) {
-        // Judged with nothing entered: ？ in mode 1; in mode 2 the given numerator makes it ×.
-        const hintBefore = await hintShown(page);
-        await page.click('#Command2');
-        assert.equal(await mark(page), q.mode === 1 ? '？' : '×');
-        if (q.mode === 1) assert.equal(await hintShown(page), hintBefore);
-        missed = true;
+  for (const device of DEVICES) {
+    test(`goes from the start through 100 questions to the closing message and the end, ${device.name}`, async () => {
+      const page = await openDrill(browser, site.url, device.options);
+      const press = (selector) => device.press(page, selector);
+      await press('#Command1');
+      assert.equal(await shown(page, 'Command1'), false);
+      for (const name of ['Command2', 'Label8', 'Text1', 'Text2', 'Line2', 'Label2']) {
+        assert.ok(await shown(page, name), `${name} shown after the start`);
       }
-      if (n % 5 === 1) {
-        // Not in lowest terms, so wrong.
-        const twice = String(2 * (q.mode === 1 ? f.numerator : f.denominator));
-        await answerByKeyboard(page, twice);
-        assert.equal(await mark(page), '×');
-        assert.ok(await hintShown(page));
-        assert.equal(await page.locator('#Label9').textContent(), String(q.angle));
-        const again = await question(page);
-        assert.deepEqual({ Text1: again.text1, Text2: again.text2 }, given, 'the given box is restored');
-        assert.equal(again.focus, pupilBox);
-        missed = true;
-      }
-
-      const answer = String(q.mode === 1 ? f.numerator : f.denominator);
-      if (n === 100) break;
-      if (n % 2 === 0) {
-        await answerByKeyboard(page, answer);
-      } else {
-        await page.click(`#${pupilBox}`);
-        await page.keyboard.type(answer);
-        await page.click('#Command2');
-      }
-      if (!missed) ++clears;
-      assert.equal(await mark(page), '○');
+      assert.equal(await mark(page), '？');
       assert.equal(await hintShown(page), false);
-      assert.equal(await shown(page, 'Label5'), clears > 0);
-      if (clears > 0) assert.equal(await page.locator('#Label5').textContent(), `${clears}回`);
-    }
-    assert.ok(modes.has(2), 'from question 11 on, the numerator may be given');
 
-    // The last answer judged with a held Enter: the message comes up and stays up.
-    const last = await question(page);
-    await page.click(`#${last.mode === 1 ? 'Text2' : 'Text1'}`);
-    await page.keyboard.type(await rightAnswer(page));
-    await page.focus('#Command2');
-    await page.keyboard.down('Enter');
-    await page.keyboard.down('Enter');
-    await page.keyboard.down('Enter');
-    await page.keyboard.up('Enter');
-    const dialog = page.locator('dialog#MsgBox');
-    assert.ok(await dialog.isVisible(), 'the closing message is shown');
-    assert.equal(await page.locator('#MsgBox-text').textContent(), 'お疲れ様！');
-    assert.deepEqual(await dialog.locator('button').allTextContents(), ['OK']);
-    assert.equal(await dialog.locator('h1, h2, img, svg').count(), 0, 'no title, no icon');
-    assert.equal(await page.evaluate(() => document.activeElement.textContent), 'OK');
-    assert.equal(await page.locator('#Text1').inputValue(), '');
-    assert.equal(await page.locator('#Text2').inputValue(), '');
-    assert.equal(await page.locator('#Label2').textContent(), '第100問', 'no question 101');
+      let clears = 0;
+      const modes = new Set();
+      for (let n = 1; n <= 100; ++n) {
+        const q = await question(page);
+        assert.equal(q.number, n);
+        assert.ok(fraction(q.angle).denominator > 1 && q.angle % 1 === 0, `angle ${q.angle}`);
+        if (n <= 10) assert.equal(q.mode, 1, `question ${n} gives the denominator`);
+        modes.add(q.mode);
+        const f = fraction(q.angle);
+        const given = q.mode === 1 ? { Text1: String(f.denominator), Text2: '' } : { Text1: '', Text2: String(f.numerator) };
+        assert.deepEqual({ Text1: q.text1, Text2: q.text2 }, given, `question ${n}'s boxes`);
+        assert.equal(q.focus, q.mode === 1 ? 'Text2' : 'Text1');
+        const pupilBox = q.mode === 1 ? 'Text2' : 'Text1';
+        let missed = false;
 
-    // While it is up, nothing else takes a click or a key.
-    const judge = await page.locator('#Command2').boundingBox();
-    await page.mouse.click(judge.x + 10, judge.y + 10);
-    const text2 = await page.locator('#Text2').boundingBox();
-    await page.mouse.click(text2.x + 5, text2.y + 5);
-    await page.keyboard.type('7');
-    await page.keyboard.press('Tab');
-    assert.equal(await mark(page), '○');
-    assert.equal(await page.locator('#Text2').inputValue(), '');
-    assert.ok(await dialog.isVisible());
-    assert.ok(await page.evaluate(() => document.getElementById('MsgBox').contains(document.activeElement)),
-      'the focus stays in the message');
+        if (n % 7 === 3) {
+          // Judged with nothing entered: ？ in mode 1; in mode 2 the given numerator makes it ×.
+          const hintBefore = await hintShown(page);
+          await press('#Command2');
+          assert.equal(await mark(page), q.mode === 1 ? '？' : '×');
+          if (q.mode === 1) assert.equal(await hintShown(page), hintBefore);
+          missed = true;
+        }
+        if (n % 5 === 1) {
+          // Not in lowest terms, so wrong.
+          const twice = String(2 * (q.mode === 1 ? f.numerator : f.denominator));
+          await answerByKeyboard(page, twice);
+          assert.equal(await mark(page), '×');
+          assert.ok(await hintShown(page));
+          assert.equal(await page.locator('#Label9').textContent(), String(q.angle));
+          const again = await question(page);
+          assert.deepEqual({ Text1: again.text1, Text2: again.text2 }, given, 'the given box is restored');
+          assert.equal(again.focus, pupilBox);
+          missed = true;
+        }
 
-    await page.keyboard.press('Enter');
-    await drillEnded(page);
-    assert.equal(await page.locator('input, button, canvas').count(), 0, 'nothing is left to answer');
-    assert.equal(await page.title(), 'ミルポコ…割合を当てよう！');
-    assert.deepEqual(page.errors, []);
-    await page.context().close();
-  });
+        const answer = String(q.mode === 1 ? f.numerator : f.denominator);
+        if (n === 100) break;
+        if (n % 2 === 0) {
+          await answerByKeyboard(page, answer);
+        } else {
+          await press(`#${pupilBox}`);
+          await page.keyboard.type(answer);
+          await press('#Command2');
+        }
+        if (!missed) ++clears;
+        assert.equal(await mark(page), '○');
+        assert.equal(await hintShown(page), false);
+        assert.equal(await shown(page, 'Label5'), clears > 0);
+        if (clears > 0) assert.equal(await page.locator('#Label5').textContent(), `${clears}回`);
+      }
+      assert.ok(modes.has(2), 'from question 11 on, the numerator may be given');
+
+      // The last answer judged with a held Enter: the message comes up and stays up.
+      const last = await question(page);
+      await press(`#${last.mode === 1 ? 'Text2' : 'Text1'}`);
+      await page.keyboard.type(await rightAnswer(page));
+      await page.focus('#Command2');
+      await page.keyboard.down('Enter');
+      await page.keyboard.down('Enter');
+      await page.keyboard.down('Enter');
+      await page.keyboard.up('Enter');
+      const dialog = page.locator('dialog#MsgBox');
+      assert.ok(await dialog.isVisible(), 'the closing message is shown');
+      assert.equal(await page.locator('#MsgBox-text').textContent(), 'お疲れ様！');
+      assert.deepEqual(await dialog.locator('button').allTextContents(), ['OK']);
+      assert.equal(await dialog.locator('h1, h2, img, svg').count(), 0, 'no title, no icon');
+      assert.equal(await page.evaluate(() => document.activeElement.textContent), 'OK');
+      assert.equal(await page.locator('#Text1').inputValue(), '');
+      assert.equal(await page.locator('#Text2').inputValue(), '');
+      assert.equal(await page.locator('#Label2').textContent(), '第100問', 'no question 101');
+
+      // While it is up, nothing else takes a click or a key.
+      const judge = await page.locator('#Command2').boundingBox();
+      await page.mouse.click(judge.x + 10, judge.y + 10);
+      const text2 = await page.locator('#Text2').boundingBox();
+      await page.mouse.click(text2.x + 5, text2.y + 5);
+      if (device.options.hasTouch) await page.touchscreen.tap(judge.x + 10, judge.y + 10);
+      await page.keyboard.type('7');
+      await page.keyboard.press('Tab');
+      assert.equal(await mark(page), '○');
+      assert.equal(await page.locator('#Text2').inputValue(), '');
+      assert.ok(await dialog.isVisible());
+      assert.ok(await page.evaluate(() => document.getElementById('MsgBox').contains(document.activeElement)),
+        'the focus stays in the message');
+
+      await page.keyboard.press('Enter');
+      await drillEnded(page);
+      assert.equal(await page.locator('input, button, canvas').count(), 0, 'nothing is left to answer');
+      assert.equal(await page.title(), 'ミルポコ…割合を当てよう！');
+      assert.deepEqual(page.errors, []);
+      await page.context().close();
+    });
+  }
 
   test('ends with Escape on the closing message as with OK', async () => {
     const page = await openDrill(browser, testSite.url + WORKED);
