@@ -82,6 +82,13 @@ inline constexpr std::array<ControlRow, 19> kControls = {{
 
 inline constexpr int kTwipsPerPixel = 15;
 
+// The figure canvas's user scale, in twips per canvas unit across and down, and its pen in
+// pixels; the lines' width in pixels.
+inline constexpr double kCanvasTwipsPerUnitX = 9.899994;
+inline constexpr double kCanvasTwipsPerUnitY = 9.814273;
+inline constexpr int kCanvasPenWidth = 2;
+inline constexpr int kLineWidth = 5;
+
 // The window itself: its caption, client area, background and icon.
 inline constexpr std::string_view kCaption = "ミルポコ…割合を当てよう！";
 inline constexpr int kClientWidthTwips = 6225;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "control_table.h"
 #include "controls.h"
 #include "element.h"
 
@@ -14,9 +15,9 @@ namespace web {
 // operations since the last Cls are kept, so a new scale redraws the figure sharply.
 class Canvas final : public Element, public quiz::Canvas {
   public:
-    static constexpr double kPixelsPerUnitX = 9.899994 / 15;
-    static constexpr double kPixelsPerUnitY = 9.814273 / 15;
-    static constexpr double kPenWidth = 2;
+    static constexpr double kPixelsPerUnitX = ui::kCanvasTwipsPerUnitX / ui::kTwipsPerPixel;
+    static constexpr double kPixelsPerUnitY = ui::kCanvasTwipsPerUnitY / ui::kTwipsPerPixel;
+    static constexpr double kPenWidth = ui::kCanvasPenWidth;
 
     Canvas(int width, int height, ui::Colour background);
 

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <vector>
 
+#include "control_table.h"
 #include "controls.h"
 
 namespace window {
@@ -15,9 +16,9 @@ namespace window {
 // the figure sharply at the new ratio.
 class Canvas final : public QWidget, public quiz::Canvas {
   public:
-    static constexpr double kPixelsPerUnitX = 9.899994 / 15;
-    static constexpr double kPixelsPerUnitY = 9.814273 / 15;
-    static constexpr int kPenWidth = 2;
+    static constexpr double kPixelsPerUnitX = ui::kCanvasTwipsPerUnitX / ui::kTwipsPerPixel;
+    static constexpr double kPixelsPerUnitY = ui::kCanvasTwipsPerUnitY / ui::kTwipsPerPixel;
+    static constexpr int kPenWidth = ui::kCanvasPenWidth;
 
     Canvas(QWidget* parent, QColor background);
 

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "control_table.h"
 #include "controls.h"
 
 namespace window {
@@ -10,7 +11,7 @@ namespace window {
 // points. The widget spans the line and its caps; what lies around the caps shows through.
 class LineControl final : public QWidget, public quiz::LineControl {
   public:
-    static constexpr int kWidth = 5;
+    static constexpr int kWidth = ui::kLineWidth;
 
     // From (x1, y) to (x2, y) in pixels of the parent.
     LineControl(QWidget* parent, int x1, int x2, int y);

@@ -2,9 +2,9 @@
 // the two radii fall, at the page's scale and at twice the pixel density.
 
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 
-import { TEST_SITE, launch, openDrill, serve } from './support.mjs';
+import { TEST_SITE, openDrill, useChromium } from './support.mjs';
 
 // The draws of one question: the mode, the start direction in degrees and the table index of
 // the angle.
@@ -15,19 +15,10 @@ const address = (...questions) => `#draws=${questions.flat().join(',')}`;
 const X = 9.899994 / 15;
 const Y = 9.814273 / 15;
 
-let browser;
-let server;
-before(async () => {
-  browser = await launch();
-  server = await serve(TEST_SITE);
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const env = useChromium({ server: TEST_SITE });
 
 async function figure(url, options) {
-  const page = await openDrill(browser, server.url + url, options);
+  const page = await openDrill(env.browser, env.server.url + url, options);
   await page.keyboard.press('Enter');
   return page;
 }

@@ -8,16 +8,14 @@ import os from 'node:os';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
-import { SITE, answerByKeyboard, drillEnded, drillShown, launch, launchProfile, mark, question, rightAnswer, serve } from './support.mjs';
+import { SITE, answerByKeyboard, drillEnded, drillShown, launchProfile, mark, question, rightAnswer, serve, useChromium } from './support.mjs';
 
-let browser;
+const env = useChromium();
 let scratch;
 before(async () => {
-  browser = await launch();
   scratch = await mkdtemp(path.join(os.tmpdir(), 'sector-drill-'));
 });
 after(async () => {
-  await browser?.close();
   await rm(scratch, { recursive: true, force: true });
 });
 
@@ -46,7 +44,7 @@ async function playOneRightOneWrong(page) {
 describe('offline', () => {
   test('starts and plays again after one visit, with the server gone', async () => {
     const server = await serve(SITE);
-    const context = await browser.newContext({ viewport: { width: 415, height: 468 } });
+    const context = await env.browser.newContext({ viewport: { width: 415, height: 468 } });
     const page = await context.newPage();
     await page.goto(server.url);
     await page.waitForSelector('#Command1');
@@ -87,7 +85,7 @@ describe('an update', () => {
     assert.notEqual(va, vb, 'a changed file makes a new version');
 
     const server = await serve(a);
-    const context = await browser.newContext({ viewport: { width: 415, height: 468 } });
+    const context = await env.browser.newContext({ viewport: { width: 415, height: 468 } });
     const page = await context.newPage();
     const build = () => page.evaluate(() =>
       getComputedStyle(document.getElementById('Form1')).getPropertyValue('--build').trim() || 'a');
@@ -161,7 +159,7 @@ describe('installing', () => {
 describe('locked down', () => {
   test('asks only its own server for anything, breaks no policy and keeps nothing', async () => {
     const server = await serve(SITE);
-    const context = await browser.newContext({ viewport: { width: 415, height: 468 } });
+    const context = await env.browser.newContext({ viewport: { width: 415, height: 468 } });
     const origin = new URL(server.url).origin;
     const elsewhere = [];
     await context.route((url) => url.origin !== origin, (route) => {

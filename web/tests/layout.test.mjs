@@ -2,9 +2,9 @@
 // stacking where controls overlap, the scale on larger screens, and the keyboard order.
 
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 
-import { SITE, answerByKeyboard, fraction, launch, openDrill, question, serve } from './support.mjs';
+import { SITE, answerByKeyboard, fraction, openDrill, question, useChromium } from './support.mjs';
 
 const YELLOW = 'rgb(255, 255, 0)';
 const RED = 'rgb(255, 0, 0)';
@@ -86,20 +86,19 @@ async function checkLayout(page, names) {
   }
 }
 
-let browser;
-let server;
-before(async () => {
-  browser = await launch();
-  server = await serve(SITE);
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const env = useChromium({ server: SITE });
+
+// Plays until every control but the start button is on screen: a first-try clear shows the
+// count, then a miss the hint group.
+async function showAll(page) {
+  await page.click('#Command1');
+  await answerByKeyboard(page, String(fraction((await question(page)).angle).numerator));
+  await answerByKeyboard(page, 'x');
+}
 
 describe('the window on a page', () => {
   test('starts with the title banner, the start button, the canvas and the credit only', async () => {
-    const page = await openDrill(browser, server.url);
+    const page = await openDrill(env.browser, env.server.url);
     assert.equal(await page.title(), 'ミルポコ…割合を当てよう！');
     assert.equal(await page.evaluate(() => document.documentElement.lang), 'ja');
     await checkLayout(page, ['Command1', 'Picture1', 'Image2', 'Image1']);
@@ -121,11 +120,8 @@ describe('the window on a page', () => {
   });
 
   test('lays out every control as the table says, in the served faces', async () => {
-    const page = await openDrill(browser, server.url);
-    await page.click('#Command1');
-    // A first-try clear shows the count, then a miss the hint group: all is on screen then.
-    await answerByKeyboard(page, String(fraction((await question(page)).angle).numerator));
-    await answerByKeyboard(page, 'x');
+    const page = await openDrill(env.browser, env.server.url);
+    await showAll(page);
     const names = Object.keys(LAYOUT).filter((n) => n !== 'Command1');
     await checkLayout(page, names);
     const given = (await question(page)).mode === 1 ? 'Text1' : 'Text2';
@@ -139,10 +135,8 @@ describe('the window on a page', () => {
   });
 
   test('stacks overlapping controls in table order, windowed ones in front', async () => {
-    const page = await openDrill(browser, server.url);
-    await page.click('#Command1');
-    await answerByKeyboard(page, String(fraction((await question(page)).angle).numerator));
-    await answerByKeyboard(page, 'x');
+    const page = await openDrill(env.browser, env.server.url);
+    await showAll(page);
     // A point in each one-pixel overlap, and what must lie on top there.
     const overlaps = [
       [304.5, 90, 'Label5'], // over Label4
@@ -167,7 +161,7 @@ describe('the window on a page', () => {
 
   for (const [width, height, ratio] of [[1024, 768, 1], [820, 1180, 2], [415, 468, 2]]) {
     test(`scales as a whole to fit ${width}x${height} at ${ratio}x, centred, never cropped`, async () => {
-      const page = await openDrill(browser, server.url, {
+      const page = await openDrill(env.browser, env.server.url, {
         viewport: { width, height },
         deviceScaleFactor: ratio,
       });
@@ -193,7 +187,7 @@ describe('the window on a page', () => {
   }
 
   test('keeps the figure and rescales it when the window is resized', async () => {
-    const page = await openDrill(browser, server.url);
+    const page = await openDrill(env.browser, env.server.url);
     await page.click('#Command1');
     const inked = () => page.evaluate(() => {
       const c = document.getElementById('Picture1');
@@ -215,7 +209,7 @@ describe('the window on a page', () => {
 
 describe('the keyboard order', () => {
   test('goes by tab index and skips hidden controls', async () => {
-    const page = await openDrill(browser, server.url);
+    const page = await openDrill(env.browser, env.server.url);
     const tabs = async (n, key = 'Tab') => {
       const seen = [];
       for (let i = 0; i < n; ++i) {

@@ -2,11 +2,10 @@
 // the keyboard path of both modes, the buttons' keys, and an input method's composition.
 
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 
 import {
-  SITE, TEST_SITE, answerByKeyboard, drillEnded, focused, fraction, launch, mark, openDrill, question,
-  rightAnswer, serve,
+  SITE, TEST_SITE, answerByKeyboard, drillEnded, focused, fraction, mark, openDrill, question, rightAnswer, useChromium,
 } from './support.mjs';
 
 // Every question 150° from 40°; the mode draw asks for the denominator from question 11 on.
@@ -20,19 +19,7 @@ async function hintShown(page) {
   return states[0];
 }
 
-let browser;
-let site;
-let testSite;
-before(async () => {
-  browser = await launch();
-  site = await serve(SITE);
-  testSite = await serve(TEST_SITE);
-});
-after(async () => {
-  await browser?.close();
-  await site?.close();
-  await testSite?.close();
-});
+const env = useChromium({ site: SITE, testSite: TEST_SITE });
 
 // The window's own size with a mouse, and a tablet's screen with a finger.
 const DEVICES = [
@@ -47,7 +34,7 @@ const DEVICES = [
 describe('a whole run', () => {
   for (const device of DEVICES) {
     test(`goes from the start through 100 questions to the closing message and the end, ${device.name}`, async () => {
-      const page = await openDrill(browser, site.url, device.options);
+      const page = await openDrill(env.browser, env.site.url, device.options);
       const press = (selector) => device.press(page, selector);
       await press('#Command1');
       assert.equal(await shown(page, 'Command1'), false);
@@ -153,7 +140,7 @@ describe('a whole run', () => {
   }
 
   test('ends with Escape on the closing message as with OK', async () => {
-    const page = await openDrill(browser, testSite.url + WORKED);
+    const page = await openDrill(env.browser, env.testSite.url + WORKED);
     await page.keyboard.press('Enter');
     for (let n = 1; n <= 100; ++n) await answerByKeyboard(page, n <= 10 ? '5' : '12');
     assert.ok(await page.locator('dialog#MsgBox').isVisible());
@@ -163,7 +150,7 @@ describe('a whole run', () => {
   });
 
   test('keeps question 100 until it is answered right', async () => {
-    const page = await openDrill(browser, testSite.url + WORKED);
+    const page = await openDrill(env.browser, env.testSite.url + WORKED);
     await page.keyboard.press('Enter');
     for (let n = 1; n < 100; ++n) await answerByKeyboard(page, n <= 10 ? '5' : '12');
     assert.equal(await page.locator('#Label2').textContent(), '第100問');
@@ -180,7 +167,7 @@ describe('a whole run', () => {
 
 describe('the keyboard', () => {
   test('walks both modes with Enter, judging only on the button', async () => {
-    const page = await openDrill(browser, testSite.url + WORKED);
+    const page = await openDrill(env.browser, env.testSite.url + WORKED);
     await page.keyboard.press('Space');
     assert.equal(await page.locator('#Label2').textContent(), '第1問');
 
@@ -215,7 +202,7 @@ describe('the keyboard', () => {
 
   for (const key of ['Enter', 'Space']) {
     test(`presses a focused button once with ${key}, however long it is held`, async () => {
-      const page = await openDrill(browser, testSite.url + WORKED);
+      const page = await openDrill(env.browser, env.testSite.url + WORKED);
       await page.keyboard.press(key);
       assert.equal(await page.locator('#Label2').textContent(), '第1問');
       await page.keyboard.type('4');
@@ -230,7 +217,7 @@ describe('the keyboard', () => {
   }
 
   test('leaves an Enter that commits an input method composition to the input method', async () => {
-    const page = await openDrill(browser, testSite.url + WORKED);
+    const page = await openDrill(env.browser, env.testSite.url + WORKED);
     await page.keyboard.press('Enter');
     assert.equal(await focused(page), 'Text2');
     const cdp = await page.context().newCDPSession(page);

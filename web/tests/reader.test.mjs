@@ -3,22 +3,13 @@
 // live region speaks after each event without the pupil moving anywhere.
 
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 
-import { TEST_SITE, answerByKeyboard, launch, openDrill, serve } from './support.mjs';
+import { TEST_SITE, answerByKeyboard, openDrill, useChromium } from './support.mjs';
 
 const WORKED = '#draws=0.9,0.118,0.83'; // 150° from 40°; mode 2 from question 11
 
-let browser;
-let server;
-before(async () => {
-  browser = await launch();
-  server = await serve(TEST_SITE);
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const env = useChromium({ server: TEST_SITE });
 
 // The accessibility tree of a page: a control's node by the id of its element.
 async function readerView(page) {
@@ -54,7 +45,7 @@ async function readerView(page) {
 
 describe('a screen reader', () => {
   test('hears what each control is, and what the mark, the hint and the figure mean', async () => {
-    const page = await openDrill(browser, server.url + WORKED);
+    const page = await openDrill(env.browser, env.server.url + WORKED);
     let tree = await readerView(page);
     assert.deepEqual([tree('Command1').role, tree('Command1').name], ['button', 'ここをクリックしてスタート！']);
     assert.deepEqual([tree('Picture1').role, tree('Picture1').name], ['image', 'おうぎ形の図']);
@@ -86,7 +77,7 @@ describe('a screen reader', () => {
   });
 
   test('is told each verdict, the hint, the count and the next question', async () => {
-    const page = await openDrill(browser, server.url + WORKED);
+    const page = await openDrill(env.browser, env.server.url + WORKED);
     const said = async () => {
       const tree = await readerView(page);
       const region = tree('announcer');
@@ -117,7 +108,7 @@ describe('a screen reader', () => {
   });
 
   test('finds the closing message as a dialog with its text and OK', async () => {
-    const page = await openDrill(browser, server.url + WORKED);
+    const page = await openDrill(env.browser, env.server.url + WORKED);
     await page.keyboard.press('Enter');
     for (let n = 1; n <= 100; ++n) await answerByKeyboard(page, n <= 10 ? '5' : '12');
     const tree = await readerView(page);

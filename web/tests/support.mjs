@@ -1,6 +1,8 @@
 // What the browser tests share: the built folders, Chromium, a served page, and the pupil's
 // own arithmetic to answer with.
 
+import { after, before } from 'node:test';
+
 import { serve } from '../tools/serve.mjs';
 import { launch, launchProfile } from './browser.mjs';
 
@@ -11,6 +13,21 @@ export const SITE = process.env.SECTOR_DRILL_SITE;
 export const TEST_SITE = process.env.SECTOR_DRILL_TEST_SITE;
 if (!SITE || !TEST_SITE) {
   throw new Error('SECTOR_DRILL_SITE and SECTOR_DRILL_TEST_SITE name the built folders: run these tests with ctest');
+}
+
+// Chromium, and a server for each folder given by name, for all the tests of a file: the
+// returned object holds them, by the same names, from before the first test to after the last.
+export function useChromium(folders = {}) {
+  const env = {};
+  before(async () => {
+    env.browser = await launch();
+    for (const [name, folder] of Object.entries(folders)) env[name] = await serve(folder);
+  });
+  after(async () => {
+    await env.browser?.close();
+    for (const name of Object.keys(folders)) await env[name]?.close();
+  });
+  return env;
 }
 
 // A new context showing the drill, its module run and its fonts in. Page errors fail the test.
