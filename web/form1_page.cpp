@@ -182,11 +182,6 @@ void Form1Page::build() {
     for (const char* name : {"Label8", "Label9"}) {
         setAttribute(named<Element>(name).element(), "role", "img");
     }
-    description_ = createElement("span");
-    description_.set("id", val("Picture1-description"));
-    description_.set("hidden", true);
-    setAttribute(picture1_->element(), "aria-describedby", "Picture1-description");
-    root_.call<void>("appendChild", description_);
 
     announcer_ = createElement("div");
     announcer_.set("id", val("announcer"));
@@ -207,7 +202,7 @@ void Form1Page::build() {
     });
     for (int i : reading) {
         root_.call<void>("insertBefore", controls_[static_cast<std::size_t>(i)]->element(),
-                         description_);
+                         announcer_);
     }
 
     // One listener of each kind for the whole window; handle() tells the controls apart.
@@ -334,7 +329,7 @@ void Form1Page::refreshAccessibility() {
                  ui::verdictName(form1_.verdict()));
     if (form1_.questionNo() == 0) return;
     setAttribute(named<Element>("Label9").element(), "aria-label", ui::hintName(form1_.angle()));
-    description_.set("textContent", text(ui::figureDescription(form1_.angle())));
+    setAttribute(picture1_->element(), "aria-description", ui::figureDescription(form1_.angle()));
 }
 
 // Each announcement is a new paragraph, so two alike in a row are still both spoken. While the

@@ -80,7 +80,6 @@ class Form1Page final : public quiz::Controls {
     std::array<std::unique_ptr<Element>, 19> controls_;
     Canvas* picture1_ = nullptr;
     val root_ = val::null();
-    val description_ = val::null();
     val announcer_ = val::null();
     val dialog_ = val::null();
     val dialogSaid_ = val::null();

@@ -45,7 +45,8 @@ async function readerView(page) {
 
 describe('a screen reader', () => {
   test('hears what each control is, and what the mark, the hint and the figure mean', async () => {
-    const page = await openDrill(env.browser, env.server.url + WORKED);
+    // 150° from 40°, then 30°.
+    const page = await openDrill(env.browser, env.server.url + '#draws=0.9,0.118,0.83,0.9,0.118,0.02');
     let tree = await readerView(page);
     assert.deepEqual([tree('Command1').role, tree('Command1').name], ['button', 'ここをクリックしてスタート！']);
     assert.deepEqual([tree('Picture1').role, tree('Picture1').name], ['image', 'おうぎ形の図']);
@@ -73,6 +74,7 @@ describe('a screen reader', () => {
     tree = await readerView(page);
     assert.equal(tree('Label8').name, '正解');
     assert.equal(tree('Label2').text, '第2問');
+    assert.equal(tree('Picture1').description, '中心角30°のおうぎ形', 'the new figure');
     await page.context().close();
   });
 
