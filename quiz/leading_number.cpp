@@ -118,6 +118,22 @@ double radixNumber(Reader& in, int base) {
     return toDouble("0x" + hex);
 }
 
+// Most boxes hold a few digits and nothing else; up to 15 of them are exact in a double, with
+// no need of the general conversion.
+bool wholeNumber(const std::string& number) {
+    if (number.size() > 15) return false;
+    for (char c : number) {
+        if (!isDigit(c)) return false;
+    }
+    return true;
+}
+
+double exactWhole(const std::string& digits) {
+    double value = 0;
+    for (char c : digits) value = value * 10 + (c - '0');
+    return value;
+}
+
 double decimalNumber(Reader& in) {
     bool negative = false;
     if (in.peek() == '+' || in.peek() == '-') {
@@ -152,7 +168,7 @@ double decimalNumber(Reader& in) {
         if (isDigit(exponent.back())) number += exponent;
     }
 
-    const double value = toDouble(number);
+    const double value = wholeNumber(number) ? exactWhole(number) : toDouble(number);
     return negative ? -value : value;
 }
 
