@@ -5,6 +5,9 @@
 pids=()
 
 x_session() {
+    # xdotool matches window names with the C library's regular expressions, which read the
+    # Japanese caption only in a UTF-8 locale; a machine may have none set.
+    export LC_CTYPE=C.UTF-8
     work=$(mktemp -d)
     trap x_session_end EXIT
     export XDG_RUNTIME_DIR="$work/runtime"
