@@ -21,7 +21,7 @@ val text(std::string_view utf8);
 
 val createElement(const char* tag);
 void setStyle(const val& element, const char* property, const std::string& value);
-// "property: value;", to be given to addStyle with others at once: one call of the DOM, not one
+// "property:value;", to be given to addStyle with others at once: one call of the DOM, not one
 // for each property.
 std::string css(const char* property, const std::string& value);
 void addStyle(const val& element, const std::string& declarations);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "dom.h"
 
 namespace web {
