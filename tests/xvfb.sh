@@ -24,7 +24,9 @@ x_session() {
             pids+=("$pid")
             return 0
         fi
+        # Gone before the next try, so that the two never hold one display.
         kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
     done
     echo "FAIL: no X server would start"
     cat "$work/xvfb.log"
