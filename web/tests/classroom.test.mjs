@@ -80,7 +80,8 @@ describe('an update', () => {
       `-DSITE=${b}`, `-DFILES=${files.join('|')}`, `-DTEMPLATE=${process.env.SECTOR_DRILL_WORKER_TEMPLATE}`,
       '-P', process.env.SECTOR_DRILL_WORKER_SCRIPT,
     ]);
-    const version = async (dir) => (await readFile(path.join(dir, 'sw.js'), 'utf8')).match(/' \+ '(\w+)'|PREFIX \+ '(\w+)'/).slice(1).find(Boolean);
+    const version = async (dir) =>
+      (await readFile(path.join(dir, 'sw.js'), 'utf8')).match(/const CACHE = PREFIX \+ '(\w+)';/)[1];
     const [va, vb] = [await version(a), await version(b)];
     assert.notEqual(va, vb, 'a changed file makes a new version');
 

@@ -6,7 +6,7 @@ import { after, before } from 'node:test';
 import { serve } from '../tools/serve.mjs';
 import { launch, launchProfile } from './browser.mjs';
 
-export { launch, launchProfile, serve };
+export { launchProfile, serve };
 
 // The shipped page, and the same page whose questions follow the draws given after #draws=.
 export const SITE = process.env.SECTOR_DRILL_SITE;
