@@ -7,38 +7,10 @@ import os
 import re
 import subprocess
 import sys
-import time
 
 import pyatspi
 
-failures = []
-
-
-def check(ok, what):
-    if not ok:
-        failures.append(what)
-        print("FAIL:", what)
-
-
-def wait_for(find, what, timeout=15):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        found = find()
-        if found:
-            return found
-        time.sleep(0.1)
-    raise SystemExit("FAIL: " + what + " never appeared")
-
-
-def nodes(root):
-    stack = [root]
-    while stack:
-        node = stack.pop()
-        yield node
-        try:
-            stack.extend(node[i] for i in range(node.childCount))
-        except Exception:
-            pass
+from atspi_tree import check, failures, find, wait_for
 
 
 def app_root(pid):
@@ -47,21 +19,6 @@ def app_root(pid):
         try:
             if app is not None and app.get_process_id() == pid:
                 return app
-        except Exception:
-            continue
-    return None
-
-
-def find(root, role, name=None, pattern=None):
-    for node in nodes(root):
-        try:
-            if node.getRole() != role:
-                continue
-            if name is not None and node.name != name:
-                continue
-            if pattern is not None and not re.fullmatch(pattern, node.name):
-                continue
-            return node
         except Exception:
             continue
     return None

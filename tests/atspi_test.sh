@@ -4,14 +4,6 @@
 # Usage: atspi_test.sh PATH_TO_PROGRAM
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-program=$1
 source "$here/xvfb.sh"
 x_session
-
-# The session bus and everything started on it end with the session.
-dbus-run-session -- bash -c '
-    /usr/libexec/at-spi-bus-launcher --launch-immediately &
-    launcher=$!
-    trap "kill $launcher 2>/dev/null" EXIT
-    /usr/bin/python3 "$0" "$1"
-' "$here/atspi_test.py" "$program"
+a11y_session /usr/bin/python3 "$here/atspi_test.py" "$1"

@@ -1,6 +1,7 @@
 # Sourced by the scripts that need a real X server. x_session makes a scratch folder, $work,
 # starts Xvfb on a free display, waits until it answers and exports DISPLAY. On exit it ends the
 # server and every process whose pid the script added to `pids`, and removes the folder.
+# a11y_session adds the buses of assistive technology.
 
 pids=()
 
@@ -31,6 +32,17 @@ x_session() {
     echo "FAIL: no X server would start"
     cat "$work/xvfb.log"
     return 1
+}
+
+# a11y_session COMMAND...: runs COMMAND on a private session bus with the accessibility bus
+# started on it, as a screen reader finds them on a desktop; both end with it.
+a11y_session() {
+    dbus-run-session -- bash -c '
+        /usr/libexec/at-spi-bus-launcher --launch-immediately &
+        launcher=$!
+        trap "kill $launcher 2>/dev/null" EXIT
+        "$@"
+    ' a11y_session "$@"
 }
 
 x_session_end() {

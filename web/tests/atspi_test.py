@@ -9,49 +9,13 @@ import re
 import subprocess
 import sys
 import tempfile
-import time
 
 import pyatspi
-from gi.repository import GLib
 
-failures = []
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests"))
+from atspi_tree import check, failures, find, nodes, pump, wait_for  # noqa: E402
+
 spoken = []
-
-
-def check(ok, what):
-    if not ok:
-        failures.append(what)
-        print("FAIL:", what)
-
-
-def pump(seconds):
-    context = GLib.MainContext.default()
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        while context.iteration(False):
-            pass
-        time.sleep(0.02)
-
-
-def wait_for(find, what, timeout=20):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        pump(0.1)
-        found = find()
-        if found:
-            return found
-    raise SystemExit("FAIL: " + what + " never came")
-
-
-def nodes(root):
-    stack = [root]
-    while stack:
-        node = stack.pop()
-        yield node
-        try:
-            stack.extend(node[i] for i in range(node.childCount))
-        except Exception:
-            pass
 
 
 def attributes(node):
@@ -101,22 +65,6 @@ def page_document():
     return None
 
 
-def find(root, role, name=None, pattern=None):
-    for node in nodes(root):
-        try:
-            if node.getRole() != role:
-                continue
-            if name is not None and node.name != name:
-                continue
-            if pattern is not None and not re.fullmatch(pattern, node.name or ""):
-                continue
-            if node.getState().contains(pyatspi.STATE_SHOWING):
-                return node
-        except Exception:
-            pass
-    return None
-
-
 def heard(words):
     """Waits until the live region has said exactly these words, the last thing it said."""
     try:
@@ -145,20 +93,22 @@ def main():
     pyatspi.Registry.registerEventListener(on_added, "object:children-changed:add")
     try:
         document = wait_for(page_document, "the page's document")
-        start = wait_for(lambda: find(document, pyatspi.ROLE_PUSH_BUTTON, "ここをクリックしてスタート！"),
-                         "the start button")
-        check(find(document, pyatspi.ROLE_IMAGE, "割合を当てよう！") is not None, "the banner's name")
+        start = wait_for(lambda: find(document, pyatspi.ROLE_PUSH_BUTTON,
+                                      "ここをクリックしてスタート！", shown=True), "the start button")
+        check(find(document, pyatspi.ROLE_IMAGE, "割合を当てよう！", shown=True) is not None, "the banner's name")
         start.queryAction().doAction(0)
 
-        numerator = wait_for(lambda: find(document, pyatspi.ROLE_ENTRY, "分子"), "the box 分子")
-        check(find(document, pyatspi.ROLE_ENTRY, "分母") is not None, "the box 分母")
-        judge = find(document, pyatspi.ROLE_PUSH_BUTTON, "判定")
+        numerator = wait_for(lambda: find(document, pyatspi.ROLE_ENTRY, "分子", shown=True),
+                             "the box 分子")
+        check(find(document, pyatspi.ROLE_ENTRY, "分母", shown=True) is not None, "the box 分母")
+        judge = find(document, pyatspi.ROLE_PUSH_BUTTON, "判定", shown=True)
         check(judge is not None, "the button 判定")
-        figure = find(document, pyatspi.ROLE_IMAGE, "おうぎ形の図")
+        figure = find(document, pyatspi.ROLE_IMAGE, "おうぎ形の図", shown=True)
         angle = int(re.fullmatch(r"中心角(\d+)°のおうぎ形", figure.description).group(1))
         g = math.gcd(angle, 360)
         heard("第1問。分母は%d。分子を入れてください。" % (360 // g))
-        check(find(document, pyatspi.ROLE_IMAGE, "未入力") is not None, "the mark 未入力 at the start")
+        check(find(document, pyatspi.ROLE_IMAGE, "未入力", shown=True) is not None,
+              "the mark 未入力 at the start")
 
         # A wrong number typed on the keyboard, judged through the button's action.
         numerator.queryComponent().grabFocus()
@@ -167,8 +117,9 @@ def main():
         pump(0.3)
         judge.queryAction().doAction(0)
         heard("不正解。ヒントは%d°/360°。" % angle)
-        check(find(document, pyatspi.ROLE_IMAGE, "不正解") is not None, "the mark 不正解")
-        check(find(document, pyatspi.ROLE_IMAGE, "%d°/360°" % angle) is not None, "the hint")
+        check(find(document, pyatspi.ROLE_IMAGE, "不正解", shown=True) is not None, "the mark 不正解")
+        check(find(document, pyatspi.ROLE_IMAGE, "%d°/360°" % angle, shown=True) is not None,
+              "the hint")
 
         judge.queryAction().doAction(0)
         heard("未入力。")
@@ -179,7 +130,7 @@ def main():
         subprocess.run(["xdotool", "type", "--delay", "50", str(angle // g)], check=True)
         key("Return", "Return")
         heard(after_right_answer(document))
-        check(find(document, pyatspi.ROLE_IMAGE, "正解") is not None, "the mark 正解")
+        check(find(document, pyatspi.ROLE_IMAGE, "正解", shown=True) is not None, "the mark 正解")
     finally:
         browser.terminate()
         server.terminate()
@@ -195,7 +146,7 @@ def after_right_answer(document):
     wait_for(lambda: spoken and spoken[-1].startswith("正解。"), "the words of a right answer")
     pump(0.3)
     # The figure's description follows the new question.
-    figure = find(document, pyatspi.ROLE_IMAGE, "おうぎ形の図")
+    figure = find(document, pyatspi.ROLE_IMAGE, "おうぎ形の図", shown=True)
     angle = int(re.fullmatch(r"中心角(\d+)°のおうぎ形", figure.description).group(1))
     g = math.gcd(angle, 360)
     return "正解。第2問。分母は%d。分子を入れてください。" % (360 // g)

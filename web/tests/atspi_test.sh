@@ -6,12 +6,6 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../tests/xvfb.sh"
 x_session
-
-dbus-run-session -- bash -c '
-    /usr/libexec/at-spi-bus-launcher --launch-immediately &
-    launcher=$!
-    trap "kill $launcher 2>/dev/null" EXIT
-    # Chromium builds its accessibility tree for assistive technology only when asked to.
-    export ACCESSIBILITY_ENABLED=1
-    /usr/bin/python3 "$0" "$1" "$2" "$3"
-' "$here/atspi_test.py" "$1" "$here/../tools/serve.mjs" "${2:-node}"
+# Chromium builds its accessibility tree for assistive technology only when asked to.
+ACCESSIBILITY_ENABLED=1 a11y_session \
+    /usr/bin/python3 "$here/atspi_test.py" "$1" "$here/../tools/serve.mjs" "${2:-node}"
