@@ -7,8 +7,8 @@
 namespace ui {
 
 // What a screen reader is told where the captions alone do not say it: the meaning of the
-// verdict mark, the hint as one fraction, the figure in words, and what is spoken after each
-// event. The same words on the desktop and in the browser.
+// verdict mark, the hint as one fraction and the figure in words, the same on the desktop and in
+// the browser; and what the page speaks after each event, through its live region.
 
 // 正解, 不正解 or 未入力 (also before the first judgement, while the mark shows ？).
 std::string verdictName(quiz::Form1::Verdict verdict);
