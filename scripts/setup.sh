@@ -45,22 +45,18 @@ install_web_test_tools() {
     fi
 }
 
-# build_project DIR [CMAKE OPTIONS]: configures DIR (Ninja when new) and builds it.
+# build_project DIR [CMAKE OPTIONS]: configures DIR (Ninja when new) and builds it; with
+# CONFIGURE_WITH=emcmake, for WebAssembly.
 build_project() {
     local dir=$1
     shift
     local generator=()
     [ -f "$dir/CMakeCache.txt" ] || generator=(-G Ninja)
-    cmake -S . -B "$dir" "${generator[@]}" "$@" >/dev/null
+    ${CONFIGURE_WITH:-} cmake -S . -B "$dir" "${generator[@]}" "$@" >/dev/null
     cmake --build "$dir"
 }
 
-# build_web DIR [CMAKE OPTIONS]: the same for the web page, with emscripten.
+# build_web DIR [CMAKE OPTIONS]: the same for the web page.
 build_web() {
-    local dir=$1
-    shift
-    local generator=()
-    [ -f "$dir/CMakeCache.txt" ] || generator=(-G Ninja)
-    emcmake cmake -S . -B "$dir" "${generator[@]}" "$@" >/dev/null
-    cmake --build "$dir"
+    CONFIGURE_WITH=emcmake build_project "$@"
 }

@@ -28,11 +28,13 @@ void setAttribute(const val& element, const char* name, std::string_view value) 
     element.call<void>("setAttribute", val(name), text(value));
 }
 
-std::string px(double pixels) {
+std::string number(double value) {
     char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.6gpx", pixels);
+    std::snprintf(buffer, sizeof buffer, "%.6g", value);
     return buffer;
 }
+
+std::string px(double pixels) { return number(pixels) + "px"; }
 
 std::string cssColour(ui::Colour colour) {
     char buffer[8];
@@ -41,12 +43,12 @@ std::string cssColour(ui::Colour colour) {
     return buffer;
 }
 
-val listener(int row, int event) {
-    return val::module_property("onDomEvent").call<val>("bind", val::null(), row, event);
+val listener(int event) {
+    return val::module_property("onDomEvent").call<val>("bind", val::null(), event);
 }
 
-void listen(const val& target, const char* type, int row, int event) {
-    target.call<void>("addEventListener", val(type), listener(row, event));
+void listen(const val& target, const char* type, int event) {
+    target.call<void>("addEventListener", val(type), listener(event));
 }
 
 }  // namespace web

@@ -27,13 +27,14 @@ std::string css(const char* property, const std::string& value);
 void addStyle(const val& element, const std::string& declarations);
 void setAttribute(const val& element, const char* name, std::string_view value);
 
+// A number as CSS writes it: 1.5, 415, 0.333333.
+std::string number(double value);
 std::string px(double pixels);
 // &H00BBGGRR& as #rrggbb.
 std::string cssColour(ui::Colour colour);
 
-// A listener that hands the event to Form1Page::handle with this row of the control table and
-// this event code.
-val listener(int row, int event);
-void listen(const val& target, const char* type, int row, int event);
+// A listener that hands the DOM's event to Form1Page::handle with this event code.
+val listener(int event);
+void listen(const val& target, const char* type, int event);
 
 }  // namespace web

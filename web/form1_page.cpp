@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <vector>
 
 #include "accessible_text.h"
@@ -37,12 +36,6 @@ std::string family(ui::Face face) {
 std::string fontSize(const ui::Font& font) {
     const double points = font.face == ui::Face::WindowDefault ? 9 : font.points;
     return px(static_cast<double>(std::lround(points * 96 / 72)));
-}
-
-std::string number(double value) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.6g", value);
-    return buffer;
 }
 
 // Where a control lies: a line places itself, a picture and the canvas take their own size.
@@ -78,9 +71,9 @@ std::unique_ptr<Form1Page>& thePage() {
     return page;
 }
 
-void onDomEvent(int row, int event, val domEvent) {
+void onDomEvent(int event, val domEvent) {
     auto& page = thePage();
-    if (page && page->handle(row, static_cast<Form1Page::Event>(event), std::move(domEvent))) {
+    if (page && page->handle(static_cast<Form1Page::Event>(event), std::move(domEvent))) {
         page.reset();
     }
 }
@@ -99,7 +92,7 @@ Form1Page::Form1Page(quiz::RandomSource& random) : form1_(*this, random) {
     build();
     form1_.Form_Load();
     document()["body"].call<void>("appendChild", root_);
-    resizeListener_ = listener(kNoRow, Resize);
+    resizeListener_ = listener(Resize);
     window().call<void>("addEventListener", val("resize"), resizeListener_);
     layout();
     watchResolution();
@@ -206,8 +199,8 @@ void Form1Page::build() {
     }
 
     // One listener of each kind for the whole window; handle() tells the controls apart.
-    listen(root_, "click", kNoRow, Click);
-    listen(root_, "keydown", kNoRow, KeyDown);
+    listen(root_, "click", Click);
+    listen(root_, "keydown", KeyDown);
 }
 
 // The fixed box, scaled as a whole to fit the viewport and centred in it; the canvas's backing
@@ -235,23 +228,14 @@ void Form1Page::watchResolution() {
     options.set("once", true);
     window()
         .call<val>("matchMedia", text(query))
-        .call<void>("addEventListener", val("change"), listener(kNoRow, ResolutionChange), options);
+        .call<void>("addEventListener", val("change"), listener(ResolutionChange), options);
 }
 
-bool Form1Page::handle(int row, Event event, val domEvent) {
-    if (event == Click || event == KeyDown) {
-        row = this->row(domEvent["target"]["id"].as<std::string>());
-        if (row == kNoRow) return false;
-    }
-    const ui::Kind kind =
-        row == kNoRow ? ui::Kind::Label : kControls[static_cast<std::size_t>(row)].kind;
+bool Form1Page::handle(Event event, val domEvent) {
     switch (event) {
         case Click:
-            if (kind == ui::Kind::CommandButton) click(row);
-            break;
         case KeyDown:
-            if (kind == ui::Kind::TextBox) keyDownInBox(row, domEvent);
-            if (kind == ui::Kind::CommandButton) keyDownOnButton(row, domEvent);
+            controlEvent(event, domEvent);
             break;
         case Resize:
             layout();
@@ -271,6 +255,18 @@ bool Form1Page::handle(int row, Event event, val domEvent) {
             return ended_;
     }
     return false;
+}
+
+// A click or a key on whichever control it targets: buttons take both, boxes keys.
+void Form1Page::controlEvent(Event event, val& domEvent) {
+    const int target = row(domEvent["target"]["id"].as<std::string>());
+    if (target == kNoRow) return;
+    const ui::Kind kind = kControls[static_cast<std::size_t>(target)].kind;
+    if (kind == ui::Kind::CommandButton) {
+        if (event == Click) click(target);
+        if (event == KeyDown) keyDownOnButton(target, domEvent);
+    }
+    if (kind == ui::Kind::TextBox && event == KeyDown) keyDownInBox(target, domEvent);
 }
 
 // Enter goes to the logic as code 13 and does nothing else: no form is submitted, and the
@@ -363,9 +359,9 @@ void Form1Page::MsgBox(const std::string& message) {
     dialog_.call<void>("appendChild", paragraph);
     dialog_.call<void>("appendChild", ok);
     // The button closes the box; so does Escape, as on the desktop, where OK is also Cancel.
-    listen(ok, "click", kNoRow, DialogOk);
-    listen(ok, "keydown", kNoRow, DialogKeyDown);
-    listen(dialog_, "close", kNoRow, DialogClose);
+    listen(ok, "click", DialogOk);
+    listen(ok, "keydown", DialogKeyDown);
+    listen(dialog_, "close", DialogClose);
     document()["body"].call<void>("appendChild", dialog_);
     dialog_.call<void>("showModal");
     ok.call<void>("focus");

@@ -37,9 +37,9 @@ class Form1Page final : public quiz::Controls {
     explicit Form1Page(quiz::RandomSource& random);
     ~Form1Page();
 
-    // One event of the DOM on the control of this row of the control table (-1 for the window
-    // or the message box). Returns true once the run has ended; the page must then be deleted.
-    bool handle(int row, Event event, val domEvent);
+    // One event of the DOM: of the window, of the message box, or of the control it targets.
+    // Returns true once the run has ended; the page must then be deleted.
+    bool handle(Event event, val domEvent);
 
     quiz::CommandButton& Command1() override;
     quiz::CommandButton& Command2() override;
@@ -65,6 +65,7 @@ class Form1Page final : public quiz::Controls {
     void build();
     void layout();
     void watchResolution();
+    void controlEvent(Event event, val& domEvent);
     void keyDownInBox(int row, val& event);
     void keyDownOnButton(int row, val& event);
     void click(int row);

@@ -9,7 +9,7 @@ import { mkdtemp, rm, writeFile } from 'node:fs/promises';
 import os from 'node:os';
 import path from 'node:path';
 
-import { launch } from '../tests/browser.mjs';
+import { launch, workerReady } from '../tests/browser.mjs';
 import { serve } from '../tools/serve.mjs';
 
 const [site, runs = '15'] = process.argv.slice(2);
@@ -54,12 +54,7 @@ const offlineServer = await serve(site);
 {
   const page = await offlineContext.newPage();
   await page.goto(offlineServer.url);
-  await page.evaluate(async () => {
-    const worker = (await navigator.serviceWorker.ready).active;
-    if (worker.state !== 'activated') {
-      await new Promise((done) => worker.addEventListener('statechange', () => worker.state === 'activated' && done()));
-    }
-  });
+  await workerReady(page);
   await page.close();
 }
 await offlineServer.close();

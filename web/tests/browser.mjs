@@ -1,4 +1,5 @@
-// The browser a user has: CHROMIUM, else the first Chromium on PATH; never one of Playwright's.
+// Chromium for the tests and the benchmarks: the browser a user has, CHROMIUM, else the first
+// Chromium on PATH, never one of Playwright's; and the wait for a page's service worker.
 
 import { constants } from 'node:fs';
 import { access } from 'node:fs/promises';
@@ -24,6 +25,16 @@ const ARGS = ['--disable-background-networking', '--disable-component-update', '
 
 export async function launch() {
   return chromium.launch({ executablePath: await findChromium(), args: ARGS });
+}
+
+// Until the service worker of the page's build is in charge, with every file kept.
+export async function workerReady(page) {
+  await page.evaluate(async () => {
+    const worker = (await navigator.serviceWorker.ready).active;
+    if (worker.state !== 'activated') {
+      await new Promise((done) => worker.addEventListener('statechange', () => worker.state === 'activated' && done()));
+    }
+  });
 }
 
 // A browser with a profile of its own in DIR, not an incognito one, as a pupil's is.

@@ -8,7 +8,11 @@ import os from 'node:os';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
-import { SITE, answerByKeyboard, drillEnded, drillShown, launchProfile, mark, question, rightAnswer, serve, useChromium } from './support.mjs';
+import { siteFiles } from '../tools/site_files.mjs';
+import { workerReady } from './browser.mjs';
+import {
+  SITE, answerByKeyboard, drillEnded, drillShown, launchProfile, mark, question, rightAnswer, serve, useChromium,
+} from './support.mjs';
 
 const env = useChromium();
 let scratch;
@@ -18,17 +22,6 @@ before(async () => {
 after(async () => {
   await rm(scratch, { recursive: true, force: true });
 });
-
-// Once the service worker of the page's build is in charge, with every file kept.
-async function workerReady(page) {
-  return page.evaluate(async () => {
-    const worker = (await navigator.serviceWorker.ready).active;
-    if (worker.state !== 'activated') {
-      await new Promise((done) => worker.addEventListener('statechange', () => worker.state === 'activated' && done()));
-    }
-    return new URL(worker.scriptURL).pathname;
-  });
-}
 
 const cacheNames = (page) => page.evaluate(() => caches.keys());
 
@@ -74,8 +67,7 @@ describe('an update', () => {
     await cp(SITE, b, { recursive: true });
     await writeFile(path.join(b, 'style.css'),
       (await readFile(path.join(b, 'style.css'), 'utf8')) + '#Form1 { --build: b; }\n');
-    const files = (await readFile(path.join(a, 'sw.js'), 'utf8')).match(/const FILES = \[(.*)\];/)[1]
-      .split(', ').map((f) => f.slice(1, -1));
+    const files = await siteFiles(a);
     execFileSync(process.env.CMAKE_COMMAND ?? 'cmake', [
       `-DSITE=${b}`, `-DFILES=${files.join('|')}`, `-DTEMPLATE=${process.env.SECTOR_DRILL_WORKER_TEMPLATE}`,
       '-P', process.env.SECTOR_DRILL_WORKER_SCRIPT,
@@ -204,8 +196,8 @@ describe('locked down', () => {
     const { cookies } = await cdp.send('Network.getAllCookies');
     assert.deepEqual(cookies, []);
     assert.deepEqual({ ...kept, caches: kept.caches.length }, { cookie: '', local: 0, session: 0, databases: 0, caches: 1 });
-    const worker = await readFile(path.join(SITE, 'sw.js'), 'utf8');
-    for (const file of kept.caches[0]) assert.ok(worker.includes(`'${file.slice(1)}'`), `${file} is one of the build's files`);
+    const files = await siteFiles(SITE);
+    for (const file of kept.caches[0]) assert.ok(files.includes(file.slice(1)), `${file} is one of the build's files`);
 
     // The policy is in force: a request elsewhere is refused by the page itself.
     await page.evaluate(() => { new Image().src = 'https://example.com/tracker.png'; });

@@ -8,16 +8,15 @@ import { readFile } from 'node:fs/promises';
 import path from 'node:path';
 import { gzipSync } from 'node:zlib';
 
+import { siteFiles } from './site_files.mjs';
+
 const [site, flag, limit] = process.argv.slice(2);
 if (!site || (flag && (flag !== '--budget' || !(Number(limit) > 0)))) {
   console.error('usage: size_report.mjs SITE [--budget BYTES]');
   process.exit(2);
 }
 
-const worker = await readFile(path.join(site, 'sw.js'), 'utf8');
-const listed = worker.match(/const FILES = \[(.*)\];/)?.[1];
-if (!listed) throw new Error(`no file list in ${site}/sw.js`);
-const files = ['sw.js', ...listed.split(', ').map((quoted) => quoted.slice(1, -1))];
+const files = ['sw.js', ...(await siteFiles(site))];
 
 const rows = [];
 for (const file of files) {
