@@ -1,18 +1,20 @@
 #!/usr/bin/env bash
 # Starts the real program in a real X server, clicks and types into it as a pupil would, and
-# checks the pixels of screenshots. Without a window manager the window sits at (0, 0) with no
-# frame. With SHOTS=DIR set, the screenshots are kept there.
+# checks the pixels of screenshots, the caption, and that WM_CLASS is what the menu entry's
+# StartupWMClass names. Without a window manager the window sits at (0, 0) with no frame. With
+# SHOTS=DIR set, the screenshots are kept there.
 # Usage: e2e_xvfb.sh PATH_TO_PROGRAM
 set -euo pipefail
 program=$1
 convert=/usr/bin/convert  # ImageMagick's; another convert may stand earlier on PATH
-source "$(dirname "$0")/xvfb.sh"
+here=$(dirname "$0")
+source "$here/xvfb.sh"
 x_session
 
 "$program" 2>"$work/program.log" &
 program_pid=$!
 pids+=("$program_pid")
-xid=$(timeout 20 xdotool search --sync --name '割合を当てよう')
+xid=$(wait_for_window "$program_pid")
 
 failures=0
 fail() {
@@ -40,6 +42,19 @@ press() {  # press KEY...: keys into the window, then let it settle
     xdotool key --window "$xid" --delay 30 "$@"
     sleep 0.2
 }
+
+# The caption as UTF-8 bytes, compared byte for byte so that no locale is needed to read it.
+bytes() { od -An -v -tx1 | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'; }
+caption=$(xprop -id "$xid" -notype -f _NET_WM_NAME 8x _NET_WM_NAME | sed 's/^[^=]*= //; s/0x//g; s/,//g')
+expected='ミルポコ…割合を当てよう！'
+[ "$caption" = "$(printf %s "$expected" | bytes)" ] ||
+    fail "_NET_WM_NAME is not $expected: $(xprop -id "$xid" _NET_WM_NAME)"
+
+# A dock ties the window to its menu entry by the class half of WM_CLASS.
+wm_class=$(xprop -id "$xid" -notype WM_CLASS | sed -n 's/^WM_CLASS = "[^"]*", "\([^"]*\)"$/\1/p')
+startup_wm_class=$(sed -n 's/^StartupWMClass=//p' "$here/../packaging/org.sectordrill.SectorDrill.desktop")
+[ -n "$wm_class" ] && [ "$wm_class" = "$startup_wm_class" ] ||
+    fail "WM_CLASS's class is '$wm_class', the menu entry's StartupWMClass '$startup_wm_class'"
 
 read -r width height < <(xwininfo -id "$xid" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w, h}')
 [ "$width x $height" = "415 x 468" ] || fail "client area is $width x $height"

@@ -1,14 +1,12 @@
 # Sourced by the scripts that need a real X server. x_session makes a scratch folder, $work,
 # starts Xvfb on a free display, waits until it answers and exports DISPLAY. On exit it ends the
 # server and every process whose pid the script added to `pids`, and removes the folder.
-# a11y_session adds the buses of assistive technology.
+# wait_for_window finds a program's window by its pid; a11y_session adds the buses of assistive
+# technology.
 
 pids=()
 
 x_session() {
-    # xdotool matches window names with the C library's regular expressions, which read the
-    # Japanese caption only in a UTF-8 locale; a machine may have none set.
-    export LC_CTYPE=C.UTF-8
     work=$(mktemp -d)
     trap x_session_end EXIT
     export XDG_RUNTIME_DIR="$work/runtime"
@@ -32,6 +30,21 @@ x_session() {
     echo "FAIL: no X server would start"
     cat "$work/xvfb.log"
     return 1
+}
+
+# wait_for_window PID: waits up to 20 s for the process PID to map a top-level window and
+# prints its id. It goes by the _NET_WM_PID that Qt sets, not by the caption: xdotool matches
+# captions in the locale's encoding, and where no UTF-8 locale is set Qt writes the Japanese
+# caption in a form that no pattern matches.
+wait_for_window() {
+    local xid
+    xid=$(timeout 20 xdotool search --sync --onlyvisible --pid "$1" 2>/dev/null) || true
+    xid=${xid%%$'\n'*}
+    if [ -z "$xid" ]; then
+        echo "FAIL: process $1 showed no window" >&2
+        return 1
+    fi
+    echo "$xid"
 }
 
 # a11y_session COMMAND...: runs COMMAND on a private session bus with the accessibility bus
