@@ -1,5 +1,7 @@
 # Shared set-up of ./run.sh and ./test.sh: installs the Debian packages that are missing and
-# configures and builds the project in build/, and the web page in build-web/. Sourced, not run.
+# configures and builds the project in build/, and the web page in build-web/. Sourced by them;
+# run as `bash scripts/setup.sh LIST...`, it prints the packages of the named lists (build, test,
+# deb, web, web-test) for those who install by hand.
 
 install_missing() {
     local missing=()
@@ -11,7 +13,16 @@ install_missing() {
     [ ${#missing[@]} -eq 0 ] && return 0
 
     local sudo=()
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    if [ "$(id -u)" -ne 0 ]; then
+        if ! command -v sudo >/dev/null; then
+            echo "These packages are missing: ${missing[*]}" >&2
+            echo "Installing them needs root, and there is no sudo. As root, run:" >&2
+            echo "  apt-get update && apt-get install -y --no-install-recommends ${missing[*]}" >&2
+            echo "then $0 again." >&2
+            exit 1
+        fi
+        sudo=(sudo)
+    fi
     echo "Installing: ${missing[*]}"
     export DEBIAN_FRONTEND=noninteractive
     if ! "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"; then
@@ -25,8 +36,11 @@ BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools
     qt6-qpa-plugins fonts-ipafont-gothic libgl-dev)
 # What the tests need besides.
 TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xauth xdotool x11-apps x11-utils imagemagick
-    desktop-file-utils appstream dpkg-dev file python3-pyatspi dbus-daemon at-spi2-core
+    desktop-file-utils appstream python3-pyatspi dbus-daemon at-spi2-core
     valgrind clang libclang-rt-dev)
+# What building the Debian package needs: dpkg-shlibdeps, which computes its dependencies on
+# shared libraries, and file, which CPack uses to find the binaries to give it.
+DEB_PACKAGES=(dpkg-dev file)
 # What the web page needs: the compiler, and the tools that cut the fonts.
 WEB_PACKAGES=(cmake ninja-build emscripten fonttools python3-brotli fonts-ipafont-gothic)
 # What the page's tests need besides: the browser, and an X server, the accessibility bus and
@@ -60,3 +74,20 @@ build_project() {
 build_web() {
     CONFIGURE_WITH=emcmake build_project "$@"
 }
+
+if [ "${BASH_SOURCE[0]}" = "$0" ]; then
+    set -euo pipefail
+    [ $# -gt 0 ] || set -- build
+    packages=()
+    for list in "$@"; do
+        case $list in
+        build) packages+=("${BUILD_PACKAGES[@]}") ;;
+        test) packages+=("${TEST_PACKAGES[@]}") ;;
+        deb) packages+=("${DEB_PACKAGES[@]}") ;;
+        web) packages+=("${WEB_PACKAGES[@]}") ;;
+        web-test) packages+=("${WEB_TEST_PACKAGES[@]}" npm) ;;
+        *) echo "no list $list; the lists are build, test, deb, web, web-test" >&2; exit 2 ;;
+        esac
+    done
+    printf '%s\n' "${packages[@]}" | sort -u | paste -sd ' '
+fi
