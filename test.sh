@@ -4,7 +4,11 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
 
-install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${DEB_PACKAGES[@]}" "${WEB_PACKAGES[@]}"
+# All in one go, so that a user without root is told everything to install at once.
+web_test_packages=("${WEB_TEST_PACKAGES[@]}")
+command -v npm >/dev/null || web_test_packages+=(npm)
+install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${DEB_PACKAGES[@]}" "${WEB_PACKAGES[@]}" \
+    "${web_test_packages[@]}"
 install_web_test_tools
 build_project build -DBUILD_TESTING=ON
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$(nproc)"

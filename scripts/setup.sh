@@ -7,6 +7,7 @@ install_missing() {
     local missing=()
     local pkg
     for pkg in "$@"; do
+        [[ " ${missing[*]} " != *" $pkg "* ]] || continue
         dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' ||
             missing+=("$pkg")
     done
