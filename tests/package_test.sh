@@ -65,11 +65,9 @@ if wait_for_window $! >/dev/null; then pass; else fail "the installed program sh
 mkdir "$work/bin"
 IFS=: read -ra path_dirs <<<"$PATH"
 for dir in "${path_dirs[@]}"; do
-    for f in "$dir"/*; do
-        [ -e "$f" ] && [ "${f##*/}" != dpkg-shlibdeps ] || continue
-        [ -e "$work/bin/${f##*/}" ] || ln -s "$f" "$work/bin/"
-    done
+    cp -sn "$dir"/* "$work/bin/" 2>/dev/null || true  # links; the first on PATH wins
 done
+rm -f "$work/bin/dpkg-shlibdeps"
 if PATH=$work/bin cpack -D CMAKE_FIND_USE_CMAKE_SYSTEM_PATH=FALSE \
     --config "$build/CPackConfig.cmake" -B "$work/without" >"$work/without.log" 2>&1; then
     fail "without dpkg-shlibdeps CPack wrote a package, with Depends:" \
