@@ -1,6 +1,7 @@
 // Draws the program's pictures: the window icon (and the same drawing at the sizes of the
 // desktop's icon theme, plus an SVG, and at the sizes a web app's manifest offers, plus one
-// that may be cut to any shape), the title banner and the credit strip.
+// that may be cut to any shape), the title banner and the credit strip, these two also at twice
+// the resolution for screens of twice the density (drawn anew, not scaled up).
 // Usage: draw_assets OUTPUT_DIR. Run through redraw.sh; the results are committed.
 
 #include <QDir>
@@ -98,13 +99,15 @@ QFont japanese(int pixels, bool bold) {
     return f;
 }
 
-QImage banner() {
-    QImage image(401, 65, QImage::Format_RGB32);
+// The banner and the credit are drawn in their logical pixels, on an image `scale` times as large.
+QImage banner(int scale) {
+    QImage image(401 * scale, 65 * scale, QImage::Format_RGB32);
     QPainter p(&image);
+    p.scale(scale, scale);
     QLinearGradient sky(0, 0, 0, 65);
     sky.setColorAt(0, QColor(0x4F, 0xC3, 0xF7));
     sky.setColorAt(1, QColor(0xB3, 0xE5, 0xFC));
-    p.fillRect(image.rect(), sky);
+    p.fillRect(QRectF(0, 0, 401, 65), sky);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 255, 90));
@@ -125,10 +128,11 @@ QImage banner() {
     return image;
 }
 
-QImage credit() {
-    QImage image(277, 26, QImage::Format_RGB32);
+QImage credit(int scale) {
+    QImage image(277 * scale, 26 * scale, QImage::Format_RGB32);
     image.fill(QColor(0xC0, 0xFF, 0xC0));
     QPainter p(&image);
+    p.scale(scale, scale);
     p.setRenderHint(QPainter::Antialiasing);
     drawSectorDisc(p, QRectF(4, 3, 20, 20));
     p.setPen(QColor(0x2E, 0x7D, 0x32));
@@ -153,9 +157,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
+    // "@2x" is the name Qt gives a picture of twice the density.
     bool ok = save(icon(32), out.filePath("icon.png")) &&
-              save(banner(), out.filePath("banner.png")) &&
-              save(credit(), out.filePath("credit.png"));
+              save(banner(1), out.filePath("banner.png")) &&
+              save(credit(1), out.filePath("credit.png")) &&
+              save(banner(2), out.filePath("banner@2x.png")) &&
+              save(credit(2), out.filePath("credit@2x.png"));
     QDir().mkpath(out.filePath("hicolor"));
     for (int size : {16, 32, 48, 64, 128, 256}) {
         ok = ok && save(icon(size), out.filePath(QStringLiteral("hicolor/%1.png").arg(size)));
