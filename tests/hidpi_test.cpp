@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include "assets.h"
 #include "canvas.h"
 #include "fake_controls.h"
 #include "form1_window.h"
@@ -48,11 +53,101 @@ TEST(HiDpi, WindowAndFigureAtTwiceTheDensity) {
     }
 }
 
+// The pictures of assets/ for a screen's pixel ratio: above 1 the file of twice the resolution
+// where there is one, which Qt draws in the picture's logical size; the plain one elsewhere.
+TEST(HiDpi, PictureForThePixelRatio) {
+    struct Case {
+        const char* file;
+        qreal ratio;
+        QSize pixels;
+        qreal pictureRatio;
+    };
+    for (const Case& c :
+         {Case{"banner.png", 1, {401, 65}, 1}, Case{"banner.png", 2, {802, 130}, 2},
+          Case{"credit.png", 1, {277, 26}, 1}, Case{"credit.png", 2, {554, 52}, 2},
+          Case{"credit.png", 1.5, {554, 52}, 2}, Case{"icon.png", 2, {32, 32}, 1}}) {
+        SCOPED_TRACE(std::string(c.file) + " at " + std::to_string(c.ratio));
+        const QPixmap pixmap = window::picture(c.file, c.ratio);
+        EXPECT_EQ(pixmap.size(), c.pixels);
+        EXPECT_EQ(pixmap.devicePixelRatio(), c.pictureRatio);
+    }
+}
+
+struct Shown {
+    const char* file;
+    const char* sharpFile;
+    QSize box;
+};
+constexpr Shown kShown[] = {{"banner.png", ":/assets/banner@2x.png", {401, 65}},
+                            {"credit.png", ":/assets/credit@2x.png", {277, 26}}};
+
+// On a 2x screen a picture shows the file of twice the resolution pixel for pixel, in the box of
+// its logical size; the small picture scaled up would be blurred.
+TEST(HiDpi, PicturesAtTwiceTheResolution) {
+    for (const Shown& c : kShown) {
+        SCOPED_TRACE(c.file);
+        QLabel label;
+        window::showPicture(label, c.file);
+        label.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&label));
+        EXPECT_EQ(label.size(), c.box);
+        EXPECT_EQ(label.pixmap().devicePixelRatio(), 2);
+
+        const QImage shown = label.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage sharp =
+            QImage(QString::fromLatin1(c.sharpFile)).convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(sharp.size(), c.box * 2);
+        ASSERT_EQ(shown.size(), c.box * 2);
+        int differing = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                if (shown.pixel(x, y) != sharp.pixel(x, y)) ++differing;
+            }
+        }
+        EXPECT_EQ(differing, 0) << "of " << shown.width() * shown.height() << " device pixels";
+    }
+}
+
+// A label keeps the pixmap it was given: moved to a screen of plain density, it shows the
+// picture of plain resolution in the same box, and the sharp one again when it comes back.
+TEST(HiDpi, PicturesFollowTheScreen) {
+    QScreen* twice = QGuiApplication::primaryScreen();
+    QScreen* once = QGuiApplication::screens().back();
+    ASSERT_EQ(twice->devicePixelRatio(), 2);
+    ASSERT_EQ(once->devicePixelRatio(), 1);
+    for (const Shown& c : kShown) {
+        SCOPED_TRACE(c.file);
+        QLabel label;
+        window::showPicture(label, c.file);
+        label.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&label));
+        for (QScreen* screen : {once, twice}) {
+            label.windowHandle()->setScreen(screen);
+            QCoreApplication::processEvents();
+            const qreal ratio = screen->devicePixelRatio();
+            SCOPED_TRACE(ratio);
+            EXPECT_EQ(label.pixmap().devicePixelRatio(), ratio);
+            EXPECT_EQ(label.pixmap().size(), c.box * ratio);
+            EXPECT_EQ(label.size(), c.box);
+        }
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_SCALE_FACTOR", "2");
+    // Two screens: the first, where windows open, at twice the density of the second. The
+    // offscreen platform makes the screen first in name order the primary one.
+    QTemporaryDir dir;
+    const QString config = dir.filePath(QStringLiteral("screens.json"));
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly)) return 1;
+    file.write(R"({"screens": [
+        {"name": "a-twice", "x": 0, "y": 0, "width": 1600, "height": 1200, "logicalDpi": 96},
+        {"name": "b-once", "x": 800, "y": 0, "width": 800, "height": 600, "logicalDpi": 96}]})");
+    file.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
+    qputenv("QT_SCREEN_SCALE_FACTORS", "a-twice=2;b-once=1");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
