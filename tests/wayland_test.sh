@@ -1,0 +1,163 @@
+#!/usr/bin/env bash
+# Starts the real program on Wayland, in weston nested in a real X server, where Qt draws the
+# title bar itself, and checks what the window tells the compositor and shows: one size and no
+# other (the size limits it sends, the geometry it commits, a drag on its corner that changes
+# nothing) and a title bar with the icon, the window menu on a right click, and the close box,
+# which ends the program.
+# It prints what the title bar's other two button boxes hold. With SHOTS=DIR set, the
+# screenshots are kept there. Exits 77 (skipped) where weston or Qt's Wayland plugin is missing.
+# Usage: wayland_test.sh PATH_TO_PROGRAM
+set -euo pipefail
+program=$1
+convert=/usr/bin/convert  # ImageMagick's; another convert may stand earlier on PATH
+plugin=$(qtpaths6 --query QT_INSTALL_PLUGINS 2>/dev/null || echo /usr/lib/x86_64-linux-gnu/qt6/plugins)
+if ! command -v weston >/dev/null || [ ! -e "$plugin/platforms/libqwayland-generic.so" ]; then
+    echo "SKIP: needs the packages weston and qt6-wayland"
+    exit 77
+fi
+here=$(dirname "$0")
+source "$here/xvfb.sh"
+x_session
+
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+# The Xvfb screen is weston's output, at (0, 0) of the root window; without the panel the
+# window fits it whole.
+printf '[core]\nidle-time=0\n[shell]\npanel-position=none\nlocking=false\n' >"$work/weston.ini"
+weston --config="$work/weston.ini" --backend=x11-backend.so --use-pixman --width=640 \
+    --height=520 --socket=wayland-test --log="$work/weston.log" >>"$work/weston.log" 2>&1 &
+pids+=("$!")
+for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/wayland-test" ] && break; sleep 0.05; done
+[ -S "$XDG_RUNTIME_DIR/wayland-test" ] || { cat "$work/weston.log"; echo "FAIL: no weston"; exit 1; }
+
+WAYLAND_DISPLAY=wayland-test QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1 "$program" \
+    2>"$work/protocol.log" &
+program_pid=$!
+pids+=("$program_pid")
+
+# shot NAME: a screenshot of weston's output, with the pointer out of the way, as PPM for
+# locate and boxes.
+shot() {
+    xdotool mousemove 639 519
+    sleep 0.5
+    import -window root "$work/$1.png"
+    "$convert" "$work/$1.png" "$work/$1.ppm"
+    [ -z "${SHOTS:-}" ] || cp "$work/$1.png" "$SHOTS/wayland-$1.png"
+}
+
+# locate NAME: "X Y" of the client area's top left corner: the first row of exactly 415 pixels of
+# the window's light green, which the client area's top rows are. Weston places a new window at
+# random.
+# boxes NAME X Y: in Qt 6.4's title bar ("bradient"; 30 high, from 3 left of the client area),
+# the red pixels of the sector in the icon's box (22 square at 8, 4) and the dark pixels in each
+# of the three button boxes (18 square, at 349, 372 and 395, 6 down):
+# "icon N minimise N maximise N close N".
+read_screen() {
+    python3 - "$@" <<'EOF'
+import sys
+mode, path = sys.argv[1], sys.argv[2]
+data = open(path, 'rb').read()
+magic, w, h, depth, px = data.split(maxsplit=4)
+w, h = int(w), int(h)
+pixel = lambda x, y: px[3 * (y * w + x):3 * (y * w + x) + 3]
+if mode == 'locate':
+    green = bytes([0xC0, 0xFF, 0xC0])
+    for y in range(h):
+        run = 0
+        for x in range(w + 1):
+            if x < w and pixel(x, y) == green:
+                run += 1
+                continue
+            if run == 415:
+                print(x - 415, y)
+                sys.exit(0)
+            run = 0
+    sys.exit(1)
+left, top = int(sys.argv[3]) - 3, int(sys.argv[4]) - 30
+red = lambda p: abs(p[0] - 0xE5) < 40 and abs(p[1] - 0x39) < 40 and abs(p[2] - 0x35) < 40
+out = ['icon %d' % sum(1 for y in range(top + 4, top + 26) for x in range(left + 8, left + 30)
+                       if red(pixel(x, y)))]
+for name, dx in (('minimise', 349), ('maximise', 372), ('close', 395)):
+    dark = sum(1 for y in range(top + 6, top + 24) for x in range(left + dx, left + dx + 18)
+               if 0 <= x < w and 0 <= y < h and sum(pixel(x, y)) < 3 * 128)
+    out.append(f'{name} {dark}')
+print(' '.join(out))
+EOF
+}
+
+place=""
+for _ in $(seq 40); do
+    shot first
+    place=$(read_screen locate "$work/first.ppm") && break
+    sleep 0.25
+done
+[ -n "$place" ] || { cat "$work/weston.log"; echo "FAIL: the window never showed"; exit 1; }
+read -r x y <<<"$place"
+
+# What the window asks of the compositor: one size, as its smallest and its largest, and one
+# window geometry, its client area with Qt's title bar and edges. (Qt 6.4 sends the client
+# area's size as the limits, though xdg-shell reads them as window geometry; later Qt adds the
+# title bar and edges.)
+min=$(grep -o 'set_min_size([^)]*)' "$work/protocol.log" | tail -1 | tr -dc '0-9,')
+max=$(grep -o 'set_max_size([^)]*)' "$work/protocol.log" | tail -1 | tr -dc '0-9,')
+echo "size limits: smallest ${min:-none}, largest ${max:-none}"
+[ -n "$min" ] && [ "$min" = "$max" ] && [ "$min" != "0,0" ] ||
+    fail "the smallest and largest sizes are not one: ${min:-none} and ${max:-none}"
+geometries=$(grep -o 'set_window_geometry([^)]*)' "$work/protocol.log" | sort -u)
+[ "$geometries" = "set_window_geometry(0, 0, 421, 501)" ] ||
+    fail "window geometries sent: $geometries"
+
+read -r _ icon _ minimise _ maximise _ close <<<"$(read_screen boxes "$work/first.ppm" "$x" "$y")"
+echo "title bar at ($((x - 3)), $((y - 30))): red pixels in the icon's box: $icon;" \
+    "dark pixels in the button boxes: minimise $minimise, maximise $maximise, close $close"
+# The window icon, which right-clicked opens the window menu, and the close box's cross: two
+# strokes 2 pixels wide across about 8.
+[ "$icon" -ge 20 ] || fail "no window icon in the title bar: $icon red pixels in its box"
+[ "$close" -ge 20 ] || fail "no close box: $close dark pixels in its box"
+
+# A right click on the title bar asks the compositor for the window menu.
+xdotool mousemove $((x + 100)) $((y - 15)) click 3
+sleep 0.3
+grep -q 'show_window_menu(' "$work/protocol.log" || fail "no window menu on a right click on the title"
+xdotool key Escape
+
+# A drag on the bottom right corner, where Qt's title bar starts a resize: the window keeps its
+# size.
+xdotool mousemove $((x + 416)) $((y + 469)) mousedown 1 mousemove $((x + 480)) $((y + 500)) \
+    mousemove $((x + 500)) $((y + 510)) mouseup 1
+shot dragged
+if dragged=$(read_screen locate "$work/dragged.ppm"); then
+    [ "$dragged" = "$x $y" ] || fail "the drag moved the window from $x $y to $dragged"
+else
+    fail "after the drag the client area is not 415 pixels wide"
+fi
+geometries=$(grep -o 'set_window_geometry([^)]*)' "$work/protocol.log" | sort -u)
+[ "$geometries" = "set_window_geometry(0, 0, 421, 501)" ] ||
+    fail "window geometries sent after the drag: $geometries"
+
+# The close box ends the program, as the window's close event does.
+xdotool mousemove $((x - 3 + 395 + 9)) $((y - 30 + 15)) click 1
+status=none
+for _ in $(seq 50); do
+    if ! kill -0 "$program_pid" 2>/dev/null; then
+        status=0
+        wait "$program_pid" || status=$?
+        break
+    fi
+    sleep 0.1
+done
+[ "$status" = 0 ] || fail "the close box did not end the program (status: $status)"
+if grep -q 'error(' "$work/protocol.log"; then
+    fail "protocol error: $(grep 'error(' "$work/protocol.log" | head -1)"
+fi
+
+if [ "$failures" -gt 0 ]; then
+    echo "weston's log:"
+    tail -20 "$work/weston.log"
+    exit 1
+fi
+echo "PASS: on Wayland the window keeps one size and has the menu's icon and the close box"
