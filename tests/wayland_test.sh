@@ -49,6 +49,15 @@ shot() {
     [ -z "${SHOTS:-}" ] || cp "$work/$1.png" "$SHOTS/wayland-$1.png"
 }
 
+# point X Y: the pointer there, in two steps so that weston sees it enter the window before any
+# click.
+point() {
+    xdotool mousemove $(($1 - 1)) $(($2 - 1))
+    sleep 0.2
+    xdotool mousemove "$1" "$2"
+    sleep 0.2
+}
+
 # locate NAME: "X Y" of the client area's top left corner: the first row of exactly 415 pixels of
 # the window's light green, which the client area's top rows are. Weston places a new window at
 # random.
@@ -120,15 +129,17 @@ echo "title bar at ($((x - 3)), $((y - 30))): red pixels in the icon's box: $ico
 [ "$close" -ge 20 ] || fail "no close box: $close dark pixels in its box"
 
 # A right click on the title bar asks the compositor for the window menu.
-xdotool mousemove $((x + 100)) $((y - 15)) click 3
+point $((x + 100)) $((y - 15))
+xdotool click 3
 sleep 0.3
 grep -q 'show_window_menu(' "$work/protocol.log" || fail "no window menu on a right click on the title"
 xdotool key Escape
 
 # A drag on the bottom right corner, where Qt's title bar starts a resize: the window keeps its
 # size.
-xdotool mousemove $((x + 416)) $((y + 469)) mousedown 1 mousemove $((x + 480)) $((y + 500)) \
-    mousemove $((x + 500)) $((y + 510)) mouseup 1
+point $((x + 416)) $((y + 469))
+xdotool mousedown 1 sleep 0.1 mousemove $((x + 480)) $((y + 500)) sleep 0.1 \
+    mousemove $((x + 500)) $((y + 510)) sleep 0.1 mouseup 1
 shot dragged
 if dragged=$(read_screen locate "$work/dragged.ppm"); then
     [ "$dragged" = "$x $y" ] || fail "the drag moved the window from $x $y to $dragged"
@@ -140,7 +151,8 @@ geometries=$(grep -o 'set_window_geometry([^)]*)' "$work/protocol.log" | sort -u
     fail "window geometries sent after the drag: $geometries"
 
 # The close box ends the program, as the window's close event does.
-xdotool mousemove $((x - 3 + 395 + 9)) $((y - 30 + 15)) click 1
+point $((x - 3 + 395 + 9)) $((y - 30 + 15))
+xdotool click 1
 status=none
 for _ in $(seq 50); do
     if ! kill -0 "$program_pid" 2>/dev/null; then
