@@ -501,6 +501,67 @@ TEST_F(WindowTest, FigureSurvivesCoveringAndUncovering) {
     EXPECT_EQ(w("Picture1")->grab().toImage(), before);
 }
 
+// A dark desktop colour scheme, handed to every widget as a platform theme does: light text and
+// dark faces in every role.
+QPalette darkPalette() {
+    QPalette p;
+    for (auto role :
+         {QPalette::Window, QPalette::Base, QPalette::Button, QPalette::AlternateBase}) {
+        p.setColor(role, QColor(0x30, 0x30, 0x30));
+    }
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText,
+                      QPalette::BrightText, QPalette::PlaceholderText}) {
+        p.setColor(role, QColor(0xF0, 0xF0, 0xF0));
+    }
+    return p;
+}
+
+class DarkPalette {
+  protected:
+    DarkPalette() : saved_(QApplication::palette()) { QApplication::setPalette(darkPalette()); }
+    ~DarkPalette() { QApplication::setPalette(saved_); }
+
+  private:
+    QPalette saved_;
+};
+
+// Set before the window is made, as a theme is.
+class DarkThemeTest : protected DarkPalette, public WindowTest {};
+
+// The layout's colours are fixed, so on a dark theme the figure, the captions, the boxes and the
+// bars keep the contrast they have on a light one.
+TEST_F(DarkThemeTest, KeepsTheLayoutsColours) {
+    show();
+    start(1, 40, 19);
+    w<QLineEdit>("Text2")->setText("7");
+    QTest::mouseClick(w("Command2"), Qt::LeftButton);  // × and the hint
+    ASSERT_TRUE(w("Label9")->isVisible());
+
+    const QImage canvas = grabCanvas();
+    for (double t : {0.3, 0.6, 0.9}) {
+        EXPECT_GT(near(canvas, polar(40, 120 * t), kBlack), 0) << "radius " << t;
+    }
+    EXPECT_GT(near(canvas, polar(100, 120), kBlack), 0) << "circle";
+    EXPECT_GT(near(canvas, polar(100, 24), kRed), 0) << "arc";
+
+    for (const auto& e : kLayout) {
+        SCOPED_TRACE(e.name);
+        QWidget* c = window.control(e.name);
+        if (auto* label = qobject_cast<QLabel*>(c); label && e.back) {
+            EXPECT_EQ(label->palette().color(QPalette::Window).rgb(), e.back);
+            EXPECT_EQ(label->palette().color(QPalette::WindowText).rgb(), e.fore);
+        }
+        if (auto* box = qobject_cast<QLineEdit*>(c)) {
+            EXPECT_EQ(box->palette().color(QPalette::Base).rgb(), e.back);
+            EXPECT_EQ(box->palette().color(QPalette::Text).rgb(), e.fore);
+        }
+    }
+    const QImage shot = window.grab().toImage();
+    EXPECT_EQ(shot.pixel(2, 2), 0xFFC0FFC0u) << "light green background";
+    EXPECT_EQ(shot.pixel(168, 396), kBlack) << "the answer's bar";
+    EXPECT_EQ(shot.pixel(56, 396), kBlack) << "the hint's bar";
+}
+
 TEST_F(WindowTest, HundredthRightAnswerEndsTheProgram) {
     show();
     start(1, 0, 9);

@@ -83,10 +83,13 @@ inline constexpr std::array<ControlRow, 19> kControls = {{
 inline constexpr int kTwipsPerPixel = 15;
 
 // The figure canvas's user scale, in twips per canvas unit across and down, and its pen in
-// pixels; the lines' width in pixels.
+// pixels and colour; the lines' width in pixels.
 inline constexpr double kCanvasTwipsPerUnitX = 9.899994;
 inline constexpr double kCanvasTwipsPerUnitY = 9.814273;
 inline constexpr int kCanvasPenWidth = 2;
+// The figure's pen where no colour is given: black, whatever the desktop's colour scheme, because
+// the canvas keeps its light yellow on every theme.
+inline constexpr Colour kCanvasForeground = 0x00000000;
 inline constexpr int kLineWidth = 5;
 
 // The window itself: its caption, client area, background and icon.

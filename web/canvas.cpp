@@ -6,7 +6,6 @@ namespace web {
 namespace {
 
 constexpr double kTwoPi = 6.283185307179586;
-constexpr quiz::Colour kForeground = 0x00000000;
 
 }  // namespace
 
@@ -28,7 +27,7 @@ void Canvas::Cls() {
 }
 
 void Canvas::Circle(float x, float y, float radius) {
-    add({Operation::Circle, x, y, radius, 0, 0, kForeground});
+    add({Operation::Circle, x, y, radius, 0, 0, ui::kCanvasForeground});
 }
 
 void Canvas::Circle(float x, float y, float radius, quiz::Colour colour, float start, float end) {
@@ -36,7 +35,7 @@ void Canvas::Circle(float x, float y, float radius, quiz::Colour colour, float s
 }
 
 void Canvas::Line(float x1, float y1, float x2, float y2) {
-    add({Operation::Line, x1, y1, x2, y2, 0, kForeground});
+    add({Operation::Line, x1, y1, x2, y2, 0, ui::kCanvasForeground});
 }
 
 void Canvas::setResolution(double pixelsPerLayoutPixel) {

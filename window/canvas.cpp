@@ -2,7 +2,6 @@
 
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPalette>
 #include <cmath>
 
 #include "bgr_colour.h"
@@ -23,9 +22,7 @@ double degrees(double radians) { return radians * 180 / M_PI; }
 }  // namespace
 
 Canvas::Canvas(QWidget* parent, QColor background)
-    : QWidget(parent),
-      background_(background),
-      foreground_(palette().color(QPalette::Active, QPalette::ButtonText)) {
+    : QWidget(parent), background_(background), foreground_(fromBgr(ui::kCanvasForeground)) {
     setAttribute(Qt::WA_StaticContents);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
