@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "accessible_role.h"
 #include "accessible_text.h"
+#include "announcer.h"
 #include "bgr_colour.h"
 #include "canvas.h"
 #include "command_button.h"
@@ -56,6 +58,8 @@ Form1Window::Form1Window(quiz::RandomSource* random)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       form1_(*this, random ? *random : clockRandom_) {
+    // A frame to assistive technology, which is where screen readers look for the title.
+    setAccessibleRole(this, QAccessible::Window);
     setWindowTitle(text(ui::kCaption));
     // From a decoded pixmap: a QIcon made from a file name probes every image plugin first.
     setWindowIcon(QIcon(QPixmap(asset(ui::kIcon))));
@@ -65,6 +69,7 @@ Form1Window::Form1Window(quiz::RandomSource* random)
     setPalette(p);
     setAutoFillBackground(true);
     build();
+    announcer_ = new Announcer(this);
     form1_.Form_Load();
 }
 
@@ -146,10 +151,23 @@ void Form1Window::build() {
     text1.onKeyPress = [this](std::int16_t key) { deliver([&] { form1_.Text1_KeyPress(key); }); };
     text2.onKeyPress = [this](std::int16_t key) { deliver([&] { form1_.Text2_KeyPress(key); }); };
     connect(&named<CommandButton>("Command1"), &QPushButton::clicked, this,
-            [this] { deliver([this] { form1_.Command1_Click(); }); });
+            &Form1Window::startClicked);
     connect(&named<CommandButton>("Command2"), &QPushButton::clicked, this,
-            [this] { deliver([this] { form1_.Command2_Click(); }); });
+            &Form1Window::judgeClicked);
     refreshAccessibility();
+}
+
+void Form1Window::startClicked() {
+    deliver([this] { form1_.Command1_Click(); });
+    announcer_->say(text(ui::questionAnnouncement(form1_, boxes())));
+}
+
+void Form1Window::judgeClicked() {
+    clearsBefore_ = form1_.clears();
+    deliver([this] { form1_.Command2_Click(); });
+    if (!ended_) {
+        announcer_->say(text(ui::judgementAnnouncement(form1_, clearsBefore_, boxes(), false)));
+    }
 }
 
 template <typename Handler>
@@ -166,6 +184,8 @@ void Form1Window::refreshAccessibility() {
     picture1_->setAccessibleDescription(
         QString::fromStdString(ui::figureDescription(form1_.angle())));
 }
+
+ui::AnswerBoxes Form1Window::boxes() { return {Text2().Text(), Text1().Text()}; }
 
 QWidget* Form1Window::control(std::string_view name) const {
     for (std::size_t i = 0; i < kControls.size(); ++i) {
@@ -200,10 +220,14 @@ quiz::Canvas& Form1Window::Picture1() { return *picture1_; }
 void Form1Window::MsgBox(const std::string& message) {
     QMessageBox box(QMessageBox::NoIcon, QString(), QString::fromStdString(message),
                     QMessageBox::Ok, this);
+    // The judgement that brought the box up, which nothing else on screen says any more.
+    box.setAccessibleDescription(
+        text(ui::judgementAnnouncement(form1_, clearsBefore_, boxes(), true)));
     box.exec();
 }
 
 void Form1Window::End() {
+    ended_ = true;
     hide();
     QCoreApplication::exit(0);
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "accessible_text.h"
 #include "clock_random_source.h"
 #include "control_table.h"
 #include "controls.h"
@@ -13,6 +14,7 @@ class QLabel;
 
 namespace window {
 
+class Announcer;
 class Canvas;
 class CommandButton;
 class Label;
@@ -61,6 +63,10 @@ class Form1Window final : public QWidget, public quiz::Controls {
     template <typename Handler>
     void deliver(Handler handler);
     void refreshAccessibility();
+    // The buttons' clicks, each followed by what a screen reader is told of the event.
+    void startClicked();
+    void judgeClicked();
+    ui::AnswerBoxes boxes();
     template <typename T>
     T& named(std::string_view name) const;
 
@@ -68,6 +74,9 @@ class Form1Window final : public QWidget, public quiz::Controls {
     quiz::Form1 form1_;
     std::array<QWidget*, 19> controls_{};
     Canvas* picture1_ = nullptr;
+    Announcer* announcer_ = nullptr;
+    int clearsBefore_ = 0;
+    bool ended_ = false;
 };
 
 }  // namespace window

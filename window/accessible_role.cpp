@@ -1,0 +1,30 @@
+#include "accessible_role.h"
+
+#include <QAccessibleWidget>
+#include <QVariant>
+#include <QWidget>
+
+namespace window {
+namespace {
+
+constexpr char kRoleProperty[] = "sectorDrillAccessibleRole";
+
+// Asked by Qt for each object the first time assistive technology looks at it; the interface it
+// returns is owned by Qt's accessibility cache.
+QAccessibleInterface* interfaceWithRole(const QString&, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget) return nullptr;
+    const QVariant role = widget->property(kRoleProperty);
+    if (!role.isValid()) return nullptr;
+    return new QAccessibleWidget(widget, static_cast<QAccessible::Role>(role.toInt()));
+}
+
+}  // namespace
+
+void setAccessibleRole(QWidget* widget, QAccessible::Role role) {
+    static const bool installed = (QAccessible::installFactory(interfaceWithRole), true);
+    (void)installed;
+    widget->setProperty(kRoleProperty, static_cast<int>(role));
+}
+
+}  // namespace window

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QAccessible>
+
+class QWidget;
+
+namespace window {
+
+// Gives a widget another role than Qt's own for its class, for assistive technology only: the
+// window as a frame, so that a screen reader finds its title, and the announcer's parts. Set
+// before the widget is first shown.
+void setAccessibleRole(QWidget* widget, QAccessible::Role role);
+
+}  // namespace window
