@@ -21,11 +21,20 @@ std::string figureDescription(int angle) {
     return "中心角" + std::to_string(angle) + "°のおうぎ形";
 }
 
+namespace {
+
+// The box the pupil fills: the numerator while the program gives the denominator, and the other
+// way round.
+std::string boxToFill(const quiz::Form1& form) {
+    return std::string(form.mode() == 1 ? "分子" : "分母") + "を入れてください。";
+}
+
+}  // namespace
+
 std::string questionAnnouncement(const quiz::Form1& form, const AnswerBoxes& boxes) {
-    const bool numeratorAsked = form.mode() == 1;
     return "第" + std::to_string(form.questionNo()) + "問。" +
-           (numeratorAsked ? "分母は" + boxes.denominator : "分子は" + boxes.numerator) + "。" +
-           (numeratorAsked ? "分子" : "分母") + "を入れてください。";
+           (form.mode() == 1 ? "分母は" + boxes.denominator : "分子は" + boxes.numerator) + "。" +
+           boxToFill(form) + figureDescription(form.angle()) + "。";
 }
 
 std::string judgementAnnouncement(const quiz::Form1& form, int clearsBefore,
@@ -39,10 +48,11 @@ std::string judgementAnnouncement(const quiz::Form1& form, int clearsBefore,
             if (!ended) spoken += questionAnnouncement(form, boxes);
             break;
         case quiz::Form1::Verdict::Wrong:
-            spoken += "ヒントは" + hintName(form.angle()) + "。";
+            spoken += "ヒントは" + hintName(form.angle()) + "。" + boxToFill(form);
             break;
         case quiz::Form1::Verdict::Empty:
         case quiz::Form1::Verdict::None:
+            spoken += boxToFill(form);
             break;
     }
     return spoken;

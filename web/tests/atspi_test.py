@@ -106,7 +106,7 @@ def main():
         figure = find(document, pyatspi.ROLE_IMAGE, "おうぎ形の図", shown=True)
         angle = int(re.fullmatch(r"中心角(\d+)°のおうぎ形", figure.description).group(1))
         g = math.gcd(angle, 360)
-        heard("第1問。分母は%d。分子を入れてください。" % (360 // g))
+        heard("第1問。分母は%d。分子を入れてください。中心角%d°のおうぎ形。" % (360 // g, angle))
         check(find(document, pyatspi.ROLE_IMAGE, "未入力", shown=True) is not None,
               "the mark 未入力 at the start")
 
@@ -116,13 +116,13 @@ def main():
         subprocess.run(["xdotool", "type", "--delay", "50", str(2 * angle // g)], check=True)
         pump(0.3)
         judge.queryAction().doAction(0)
-        heard("不正解。ヒントは%d°/360°。" % angle)
+        heard("不正解。ヒントは%d°/360°。分子を入れてください。" % angle)
         check(find(document, pyatspi.ROLE_IMAGE, "不正解", shown=True) is not None, "the mark 不正解")
         check(find(document, pyatspi.ROLE_IMAGE, "%d°/360°" % angle, shown=True) is not None,
               "the hint")
 
         judge.queryAction().doAction(0)
-        heard("未入力。")
+        heard("未入力。分子を入れてください。")
 
         # The right number, and Enter twice: to the button, and on it.
         numerator.queryComponent().grabFocus()
@@ -149,7 +149,7 @@ def after_right_answer(document):
     figure = find(document, pyatspi.ROLE_IMAGE, "おうぎ形の図", shown=True)
     angle = int(re.fullmatch(r"中心角(\d+)°のおうぎ形", figure.description).group(1))
     g = math.gcd(angle, 360)
-    return "正解。第2問。分母は%d。分子を入れてください。" % (360 // g)
+    return "正解。第2問。分母は%d。分子を入れてください。中心角%d°のおうぎ形。" % (360 // g, angle)
 
 
 if __name__ == "__main__":

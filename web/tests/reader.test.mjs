@@ -89,20 +89,20 @@ describe('a screen reader', () => {
     };
     assert.equal(await said(), '');
     await page.keyboard.press('Enter');
-    assert.equal(await said(), '第1問。分母は12。分子を入れてください。');
+    assert.equal(await said(), '第1問。分母は12。分子を入れてください。中心角150°のおうぎ形。');
     await answerByKeyboard(page, '5');
-    assert.equal(await said(), '正解。１発クリア1回。第2問。分母は12。分子を入れてください。');
+    assert.equal(await said(), '正解。１発クリア1回。第2問。分母は12。分子を入れてください。中心角150°のおうぎ形。');
     await answerByKeyboard(page, '3');
-    assert.equal(await said(), '不正解。ヒントは150°/360°。');
+    assert.equal(await said(), '不正解。ヒントは150°/360°。分子を入れてください。');
     await page.click('#Command2');
-    assert.equal(await said(), '未入力。');
+    assert.equal(await said(), '未入力。分子を入れてください。');
     await page.click('#Command2');
-    assert.equal(await said(), '未入力。', 'said again');
+    assert.equal(await said(), '未入力。分子を入れてください。', 'said again');
     await answerByKeyboard(page, '5');
     // A right answer after misses: no new count.
-    assert.equal(await said(), '正解。第3問。分母は12。分子を入れてください。');
+    assert.equal(await said(), '正解。第3問。分母は12。分子を入れてください。中心角150°のおうぎ形。');
     for (let n = 3; n <= 10; ++n) await answerByKeyboard(page, '5');
-    assert.equal(await said(), '正解。１発クリア9回。第11問。分子は5。分母を入れてください。');
+    assert.equal(await said(), '正解。１発クリア9回。第11問。分子は5。分母を入れてください。中心角150°のおうぎ形。');
     // Shown nowhere on the screen.
     const box = await page.locator('#announcer').boundingBox();
     assert.ok(box.width <= 1 && box.height <= 1, `the region takes no room: ${JSON.stringify(box)}`);
