@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Runs orca_test.py: the real program played through Orca, Debian's screen reader, on a real X
+# server with a window manager, a private session bus and the accessibility bus, and speech
+# synthesised by speech-dispatcher with espeak-ng into a silent ALSA device (without an audio
+# device Orca stalls).
+# Usage: orca_test.sh PATH_TO_PROGRAM (with ORCA_LOG=FILE set, Orca's debug log is kept there)
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/xvfb.sh"
+x_session
+
+# A home of its own, so that neither the user's Orca settings nor their speech settings count.
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" ORCA_PREFS="$work/orca"
+mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher" "$ORCA_PREFS"
+cat >"$HOME/.asoundrc" <<'ALSA'
+pcm.!default { type file; slave.pcm "null"; file "/dev/null" }
+pcm.null { type null }
+ALSA
+cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<'SPEECHD'
+AudioOutputMethod "alsa"
+AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
+DefaultModule espeak-ng
+SPEECHD
+
+# Orca's debug log at the level of its SPEECH OUTPUT lines: at its full level the logging alone
+# slows Orca down several times.
+echo 'import orca.debug; orca.debug.debugLevel = orca.debug.LEVEL_INFO' \
+    >"$ORCA_PREFS/orca-customizations.py"
+
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+pids+=($!)
+status=0
+a11y_session bash -c '
+    /usr/bin/python3 "$1" "$2" "$3"
+    status=$?
+    pkill -u "$(id -u)" -f "^/usr/bin/speech-dispatcher" 2>/dev/null || true
+    exit $status
+' orca_test "$here/orca_test.py" "$1" "$work/orca.log" || status=$?
+[ -z "${ORCA_LOG:-}" ] || cp "$work/orca.log" "$ORCA_LOG"
+if [ "$status" -ne 0 ]; then
+    echo "--- what Orca said"
+    grep -a "SPEECH OUTPUT" "$work/orca.log" | tail -40 || true
+fi
+exit "$status"
