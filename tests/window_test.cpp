@@ -562,6 +562,22 @@ TEST_F(DarkThemeTest, KeepsTheLayoutsColours) {
     EXPECT_EQ(shot.pixel(56, 396), kBlack) << "the hint's bar";
 }
 
+// How far the ink of a label's text lies from the left and the right edge of its window.
+std::pair<int, int> inkGaps(QWidget& window, QWidget& label) {
+    const QImage shot = window.grab().toImage();
+    const QRect rows = label.geometry();
+    int left = shot.width(), right = -1;
+    for (int y = rows.top(); y <= rows.bottom(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            if (qGray(shot.pixel(x, y)) < 128) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    return {left, shot.width() - 1 - right};
+}
+
 TEST_F(WindowTest, HundredthRightAnswerEndsTheProgram) {
     show();
     start(1, 0, 9);
@@ -571,6 +587,7 @@ TEST_F(WindowTest, HundredthRightAnswerEndsTheProgram) {
         QTest::mouseClick(w("Command2"), Qt::LeftButton);
     }
     QString shown;
+    std::pair<int, int> textGaps, textBoxGaps;
     const auto dismiss = [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
@@ -578,6 +595,12 @@ TEST_F(WindowTest, HundredthRightAnswerEndsTheProgram) {
         EXPECT_EQ(box->windowTitle(), "");
         EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
         EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
+        EXPECT_EQ(box->accessibleDescription(), "正解。１発クリア100回。");
+        auto* text = box->findChild<QLabel*>("qt_msgbox_label");
+        ASSERT_NE(text, nullptr);
+        textGaps = inkGaps(*box, *text);
+        textBoxGaps = {text->x(), box->width() - text->geometry().right() - 1};
+        EXPECT_TRUE(text->alignment() & Qt::AlignHCenter);
         box->button(QMessageBox::Ok)->click();
     };
     QTimer::singleShot(0, [&] {
@@ -587,6 +610,11 @@ TEST_F(WindowTest, HundredthRightAnswerEndsTheProgram) {
     });
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_EQ(shown, "お疲れ様！");
+    // Centred: its box lies in the middle, and its ink too, but for the glyphs' side bearings.
+    EXPECT_EQ(textBoxGaps.first, textBoxGaps.second);
+    EXPECT_LE(std::abs(textGaps.first - textGaps.second), 5)
+        << "the text's ink lies " << textGaps.first << " px from the left edge, " << textGaps.second
+        << " from the right";
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(window.form().questionNo(), 100);
     EXPECT_EQ(w<QLineEdit>("Text2")->text(), "");

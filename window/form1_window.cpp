@@ -1,11 +1,13 @@
 #include "form1_window.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPixmap>
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "accessible_role.h"
@@ -217,12 +219,31 @@ quiz::Label& Form1Window::Label11() { return named<Label>("Label11"); }
 quiz::Label& Form1Window::Label12() { return named<Label>("Label12"); }
 quiz::Canvas& Form1Window::Picture1() { return *picture1_; }
 
+namespace {
+
+// Centres a message box's text between its edges. Without an icon Qt still keeps the icon's
+// column and a spacer in it, and puts the text beside them; here the text spans the whole width.
+void centreText(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (!grid || !label || grid->indexOf(label) < 0) return;
+    for (int i = grid->count(); i-- > 0;) {
+        if (grid->itemAt(i)->spacerItem()) std::unique_ptr<QLayoutItem>(grid->takeAt(i));
+    }
+    grid->removeWidget(label);
+    grid->addWidget(label, 0, 0, 1, grid->columnCount());
+    label->setAlignment(Qt::AlignCenter);
+}
+
+}  // namespace
+
 void Form1Window::MsgBox(const std::string& message) {
     QMessageBox box(QMessageBox::NoIcon, QString(), QString::fromStdString(message),
                     QMessageBox::Ok, this);
     // The judgement that brought the box up, which nothing else on screen says any more.
     box.setAccessibleDescription(
         text(ui::judgementAnnouncement(form1_, clearsBefore_, boxes(), true)));
+    centreText(box);
     box.exec();
 }
 
