@@ -7,6 +7,12 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/xvfb.sh"
+# Orca runs once for each user: it would quit at once beside another one, which may be the
+# user's own screen reader, never to be replaced by a test.
+if pgrep -u "$(id -u)" -x orca >/dev/null; then
+    echo "SKIP: another Orca is running for this user"
+    exit 77
+fi
 x_session
 
 # A home of its own, so that neither the user's Orca settings nor their speech settings count.
@@ -33,7 +39,8 @@ status=0
 a11y_session bash -c '
     /usr/bin/python3 "$1" "$2" "$3"
     status=$?
-    pkill -u "$(id -u)" -f "^/usr/bin/speech-dispatcher" 2>/dev/null || true
+    # The speech server Orca started, known by its socket in this run'"'"'s runtime folder.
+    pkill -f "speech-dispatcher .*--socket-path $XDG_RUNTIME_DIR/" 2>/dev/null || true
     exit $status
 ' orca_test "$here/orca_test.py" "$1" "$work/orca.log" || status=$?
 [ -z "${ORCA_LOG:-}" ] || cp "$work/orca.log" "$ORCA_LOG"
