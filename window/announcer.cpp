@@ -17,9 +17,11 @@ Announcer::Announcer(QWidget* parent) : QWidget(parent), notice_(new QWidget(thi
 
 void Announcer::say(const QString& words) {
     // Hidden first: a screen reader speaks the notice when it changes from hidden to shown, so
-    // the same words twice are spoken twice.
+    // the same words twice are spoken twice. The status bar's own name is what a screen reader
+    // reads on its command for the status bar.
     notice_->hide();
     notice_->setAccessibleName(words);
+    setAccessibleName(words);
     notice_->show();
 }
 
