@@ -99,7 +99,7 @@ idle "bare Qt window" "$pid"
 kill "$pid"; wait "$pid" 2>/dev/null || true
 
 "$program" & pid=$!
-xid=$(timeout 20 xdotool search --sync --name '割合を当てよう')
+xid=$(wait_for_window "$pid")
 sleep 2
 idle "program, before the start" "$pid"
 xdotool mousemove --window "$xid" 200 96 click 1

@@ -164,6 +164,8 @@ def main():
         if drill and drill.poll() is None:
             drill.terminate()
             drill.wait(10)
+        # Orca itself, then script(1) around it.
+        subprocess.run(["pkill", "-TERM", "-P", str(orca.pid)], check=False)
         orca.terminate()
         orca.wait(10)
     print("orca: %d failed" % len(failures))

@@ -36,15 +36,20 @@ echo 'import orca.debug; orca.debug.debugLevel = orca.debug.LEVEL_INFO' \
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 pids+=($!)
 status=0
+# The session's output goes to a file: daemons that the buses start hold on to what they inherit,
+# and would keep ctest waiting on the test's output.
 a11y_session bash -c '
     /usr/bin/python3 "$1" "$2" "$3"
     status=$?
     # The speech server Orca started, known by its socket in this run'"'"'s runtime folder.
     pkill -f "speech-dispatcher .*--socket-path $XDG_RUNTIME_DIR/" 2>/dev/null || true
     exit $status
-' orca_test "$here/orca_test.py" "$1" "$work/orca.log" || status=$?
+' orca_test "$here/orca_test.py" "$1" "$work/orca.log" >"$work/session.log" 2>&1 || status=$?
+grep -a -e "^FAIL" -e "^orca:" "$work/session.log" || true
 [ -z "${ORCA_LOG:-}" ] || cp "$work/orca.log" "$ORCA_LOG"
 if [ "$status" -ne 0 ]; then
+    echo "--- the session's output"
+    grep -av -e "^FAIL" -e "^orca:" -e "^dbus-daemon" "$work/session.log" | tail -30 || true
     echo "--- what Orca said"
     grep -a "SPEECH OUTPUT" "$work/orca.log" | tail -40 || true
 fi
