@@ -108,6 +108,29 @@ TEST(HiDpi, PicturesAtTwiceTheResolution) {
     }
 }
 
+// The window's banner and credit at their places, from the files of twice the resolution.
+TEST(HiDpi, WindowPicturesAtTwiceTheResolution) {
+    quiz_test::ScriptedRandom random;
+    Form1Window window(&random);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QImage shot = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const struct {
+        const char* name;
+        QPoint place;
+        const Shown& picture;
+    } cases[] = {{"Image2", {8, 8}, kShown[0]}, {"Image1", {132, 438}, kShown[1]}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto* label = qobject_cast<const QLabel*>(window.control(c.name));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->geometry(), QRect(c.place, c.picture.box));
+        const QImage sharp =
+            QImage(QString::fromLatin1(c.picture.sharpFile)).convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(shot.copy(QRect(2 * c.place, 2 * c.picture.box)), sharp);
+    }
+}
+
 // A label keeps the pixmap it was given: moved to a screen of plain density, it shows the
 // picture of plain resolution in the same box, and the sharp one again when it comes back.
 TEST(HiDpi, PicturesFollowTheScreen) {

@@ -2,10 +2,8 @@
 
 #include <QApplication>
 #include <QGridLayout>
-#include <QIcon>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPixmap>
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -13,6 +11,7 @@
 #include "accessible_role.h"
 #include "accessible_text.h"
 #include "announcer.h"
+#include "assets.h"
 #include "bgr_colour.h"
 #include "canvas.h"
 #include "command_button.h"
@@ -41,9 +40,6 @@ QString text(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-// A picture of assets/, compiled in as a resource.
-QString asset(std::string_view file) { return QStringLiteral(":/assets/") + text(file); }
-
 // Back and text colours on a widget's palette; text defaults to black, the colour the layout's
 // fixed backgrounds were chosen for.
 void colour(QWidget* w, const ControlRow& row, QPalette::ColorRole backRole,
@@ -63,8 +59,7 @@ Form1Window::Form1Window(quiz::RandomSource* random)
     // A frame to assistive technology, which is where screen readers look for the title.
     setAccessibleRole(this, QAccessible::Window);
     setWindowTitle(text(ui::kCaption));
-    // From a decoded pixmap: a QIcon made from a file name probes every image plugin first.
-    setWindowIcon(QIcon(QPixmap(asset(ui::kIcon))));
+    setWindowIcon(programIcon());
     setFixedSize(kClientWidth, kClientHeight);
     QPalette p = palette();
     p.setColor(QPalette::Window, fromBgr(ui::kBackground));
@@ -101,9 +96,7 @@ void Form1Window::build() {
                 break;
             case Kind::Picture: {
                 auto* picture = new QLabel(this);
-                const QPixmap pixmap(asset(row.caption));
-                picture->setPixmap(pixmap);
-                picture->setFixedSize(pixmap.size());
+                showPicture(*picture, row.caption);
                 w = picture;
                 break;
             }
