@@ -34,6 +34,20 @@ pids+=("$!")
 for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/wayland-test" ] && break; sleep 0.05; done
 [ -S "$XDG_RUNTIME_DIR/wayland-test" ] || { cat "$work/weston.log"; echo "FAIL: no weston"; exit 1; }
 
+# Left to choose, on a desktop that runs X11 programs too, the program is framed by the desktop
+# as an X11 window, which has no minimise or maximise box, and never opens Qt's Wayland window.
+XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=wayland-test WAYLAND_DEBUG=1 "$program" 2>"$work/chosen.log" &
+chosen_pid=$!
+pids+=("$chosen_pid")
+if wait_for_window "$chosen_pid" >/dev/null; then
+    ! grep -q 'wl_display' "$work/chosen.log" || fail "left to choose, it opened a Wayland window"
+else
+    fail "left to choose beside an X server, it showed no X11 window"
+fi
+kill "$chosen_pid"
+wait "$chosen_pid" 2>/dev/null || true
+
+# Told to, it uses Wayland, where Qt draws the title bar.
 WAYLAND_DISPLAY=wayland-test QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1 "$program" \
     2>"$work/protocol.log" &
 program_pid=$!
