@@ -36,11 +36,11 @@ install_missing() {
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools
     qt6-qpa-plugins fonts-ipafont-gothic libgl-dev)
 # What the tests need besides; the screen reader Orca, its speech and a window manager for the
-# test through Orca; qt6ct for a dark desktop theme.
+# test through Orca; qt6ct for a dark desktop theme; weston and Qt's Wayland plugin.
 TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xauth xdotool x11-apps x11-utils imagemagick
     desktop-file-utils appstream python3-pyatspi dbus-daemon at-spi2-core
     valgrind clang libclang-rt-dev
-    orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng openbox qt6ct)
+    orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng openbox qt6ct weston qt6-wayland)
 # What building the Debian package needs: dpkg-shlibdeps, which computes its dependencies on
 # shared libraries, and file, which CPack uses to find the binaries to give it.
 DEB_PACKAGES=(dpkg-dev file)
