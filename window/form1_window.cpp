@@ -50,6 +50,20 @@ void colour(QWidget* w, const ControlRow& row, QPalette::ColorRole backRole,
     w->setPalette(p);
 }
 
+// Centres a message box's text between its edges. Without an icon Qt still keeps the icon's
+// column and a spacer in it, and puts the text beside them; here the text spans the whole width.
+void centreText(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (!grid || !label || grid->indexOf(label) < 0) return;
+    for (int i = grid->count(); i-- > 0;) {
+        if (grid->itemAt(i)->spacerItem()) std::unique_ptr<QLayoutItem>(grid->takeAt(i));
+    }
+    grid->removeWidget(label);
+    grid->addWidget(label, 0, 0, 1, grid->columnCount());
+    label->setAlignment(Qt::AlignCenter);
+}
+
 }  // namespace
 
 Form1Window::Form1Window(quiz::RandomSource* random)
@@ -211,24 +225,6 @@ quiz::Label& Form1Window::Label10() { return named<Label>("Label10"); }
 quiz::Label& Form1Window::Label11() { return named<Label>("Label11"); }
 quiz::Label& Form1Window::Label12() { return named<Label>("Label12"); }
 quiz::Canvas& Form1Window::Picture1() { return *picture1_; }
-
-namespace {
-
-// Centres a message box's text between its edges. Without an icon Qt still keeps the icon's
-// column and a spacer in it, and puts the text beside them; here the text spans the whole width.
-void centreText(QMessageBox& box) {
-    auto* grid = qobject_cast<QGridLayout*>(box.layout());
-    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-    if (!grid || !label || grid->indexOf(label) < 0) return;
-    for (int i = grid->count(); i-- > 0;) {
-        if (grid->itemAt(i)->spacerItem()) std::unique_ptr<QLayoutItem>(grid->takeAt(i));
-    }
-    grid->removeWidget(label);
-    grid->addWidget(label, 0, 0, 1, grid->columnCount());
-    label->setAlignment(Qt::AlignCenter);
-}
-
-}  // namespace
 
 void Form1Window::MsgBox(const std::string& message) {
     QMessageBox box(QMessageBox::NoIcon, QString(), QString::fromStdString(message),

@@ -22,7 +22,8 @@ class LineControl;
 class TextBox;
 
 // The quiz window: builds its 19 controls from the control table, lends them to the quiz logic
-// by name and delivers the window's events to the logic's handlers. It holds no quiz rules.
+// by name and delivers the window's events to the logic's handlers; after each click it tells a
+// screen reader what changed. It holds no quiz rules.
 class Form1Window final : public QWidget, public quiz::Controls {
   public:
     static constexpr int kClientWidth = ui::kClientWidthTwips / ui::kTwipsPerPixel;
