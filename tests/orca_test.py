@@ -145,18 +145,17 @@ def main():
                 break
             match = speech.wait("正解。" + re.escape(count) + QUESTION,
                                 "the right answer to question %d and the next" % question.number)
-            question = Question(match)
+            previous, question = question.number, Question(match)
+            check(question.number == previous + 1, "question %d follows question %d"
+                  % (question.number, previous))
             heard_mode_2 = heard_mode_2 or question.asked == "分母"
             check(question.number > 10 or question.asked == "分子",
                   "question %d asks the numerator" % question.number)
             question.answer(question.right())
 
-        # The closing message, with the judgement it follows; Enter on its OK ends the program.
-        start = speech.offset
+        # The closing message, then the judgement it follows; Enter on its OK ends the program.
         speech.wait(r".*お疲れ様！.*", "the closing message")
-        said = " ".join(speech.since(start))
-        check("正解。１発クリア%d回。" % clears in said,
-              "the closing message comes with the last judgement: %r" % said)
+        speech.wait(re.escape("正解。１発クリア%d回。" % clears), "the last judgement with it")
         keys("Return")
         drill.wait(10)
         check(heard_mode_2, "a question where the numerator is given came up")
