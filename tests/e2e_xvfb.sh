@@ -6,7 +6,6 @@
 # Usage: e2e_xvfb.sh PATH_TO_PROGRAM
 set -euo pipefail
 program=$1
-convert=/usr/bin/convert  # ImageMagick's; another convert may stand earlier on PATH
 here=$(dirname "$0")
 source "$here/xvfb.sh"
 x_session
@@ -16,28 +15,7 @@ program_pid=$!
 pids+=("$program_pid")
 xid=$(wait_for_window "$program_pid")
 
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
-
-shot() {  # shot NAME: a screenshot of the window's client area
-    sleep 0.3
-    xwd -silent -id "$xid" | "$convert" xwd:- "png:$work/$1.png"
-    [ -z "${SHOTS:-}" ] || cp "$work/$1.png" "$SHOTS/$1.png"
-}
-pixel() {  # pixel NAME X Y: the colour as rrggbb
-    "$convert" "$work/$1.png" -format '%[hex:p{'"$2,$3"'}]' info: | cut -c1-6 | tr A-F a-f
-}
-expect_pixel() {  # expect_pixel NAME X Y RRGGBB WHAT
-    local got
-    got=$(pixel "$1" "$2" "$3")
-    [ "$got" = "$4" ] || fail "$1: $5 at ($2, $3) is $got, not $4"
-}
-darkest() {  # darkest NAME X Y W H: the lowest intensity in the box, 0 to 100
-    "$convert" "$work/$1.png" -crop "$4x$5+$2+$3" +repage -format '%[fx:int(100*minima.intensity)]' info:
-}
+source "$here/screenshots.sh"
 press() {  # press KEY...: keys into the window, then let it settle
     xdotool key --window "$xid" --delay 30 "$@"
     sleep 0.2

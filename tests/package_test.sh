@@ -7,6 +7,7 @@
 set -euo pipefail
 build=$1
 source "$(dirname "$0")/xvfb.sh"
+source "$(dirname "$0")/path_without.sh"
 x_session
 
 passed=0
@@ -62,12 +63,7 @@ if wait_for_window $! >/dev/null; then pass; else fail "the installed program sh
 
 # dpkg-shlibdeps hidden: PATH holds every other program, and CMake's own list of system folders
 # is not searched.
-mkdir "$work/bin"
-IFS=: read -ra path_dirs <<<"$PATH"
-for dir in "${path_dirs[@]}"; do
-    cp -sn "$dir"/* "$work/bin/" 2>/dev/null || true  # links; the first on PATH wins
-done
-rm -f "$work/bin/dpkg-shlibdeps"
+path_without "$work/bin" dpkg-shlibdeps
 if PATH=$work/bin cpack -D CMAKE_FIND_USE_CMAKE_SYSTEM_PATH=FALSE \
     --config "$build/CPackConfig.cmake" -B "$work/without" >"$work/without.log" 2>&1; then
     fail "without dpkg-shlibdeps CPack wrote a package, with Depends:" \

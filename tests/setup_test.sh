@@ -4,18 +4,14 @@
 # go on without asking for anything. Run as root, it takes the user nobody for the test.
 # Usage: setup_test.sh SOURCE_DIR
 set -euo pipefail
+source "$(dirname "$0")/path_without.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 chmod 755 "$work"
 cp "$1/scripts/setup.sh" "$work/"
 
 # A PATH with every program but sudo.
-mkdir "$work/bin"
-IFS=: read -ra path_dirs <<<"$PATH"
-for dir in "${path_dirs[@]}"; do
-    cp -sn "$dir"/* "$work/bin/" 2>/dev/null || true  # links; the first on PATH wins
-done
-rm -f "$work/bin/sudo"
+path_without "$work/bin" sudo
 as_user=()
 [ "$(id -u)" -ne 0 ] || as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
 

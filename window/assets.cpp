@@ -6,13 +6,10 @@
 #include <string>
 
 #include "control_table.h"
+#include "text.h"
 
 namespace window {
 namespace {
-
-QString text(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 QString resource(const QString& file) { return QStringLiteral(":/assets/") + file; }
 

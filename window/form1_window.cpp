@@ -19,6 +19,7 @@
 #include "fonts.h"
 #include "label.h"
 #include "line_control.h"
+#include "text.h"
 #include "text_box.h"
 
 namespace window {
@@ -34,10 +35,6 @@ using ui::Twips;
 
 QRect pixels(const Twips& t) {
     return {t.a / kTwipsPerPixel, t.b / kTwipsPerPixel, t.c / kTwipsPerPixel, t.d / kTwipsPerPixel};
-}
-
-QString text(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
 // Back and text colours on a widget's palette; text defaults to black, the colour the layout's
