@@ -46,11 +46,12 @@ TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xauth xdotool x11-apps x11-utils i
 DEB_PACKAGES=(dpkg-dev file)
 # What the web page needs: the compiler, and the tools that cut the fonts.
 WEB_PACKAGES=(cmake ninja-build emscripten fonttools python3-brotli fonts-ipafont-gothic)
-# What the page's tests need besides: the browser, and an X server, the accessibility bus and
-# its Python client for the test through AT-SPI. Node and npm may come from elsewhere than
-# Debian, so they are looked for as commands.
-WEB_TEST_PACKAGES=(chromium xvfb xauth x11-utils xdotool dbus-daemon at-spi2-core
-    python3-pyatspi)
+# What the page's tests need besides: the browsers of the three engines (WebKit through its
+# WebDriver and MiniBrowser), and an X server, the accessibility bus and its Python client for
+# the test through AT-SPI. Node and npm may come from elsewhere than Debian, so they are looked
+# for as commands.
+WEB_TEST_PACKAGES=(chromium firefox-esr webkit2gtk-driver xvfb xauth x11-utils xdotool
+    dbus-daemon at-spi2-core python3-pyatspi)
 
 install_web_test_tools() {
     install_missing "${WEB_TEST_PACKAGES[@]}"
