@@ -1,0 +1,96 @@
+// What the tests in WebKit and Firefox share: the engines, a browser and servers for the tests
+// of one engine, and the drill as a pupil reads and answers it, through any engine's page.
+
+import { after, afterEach, before } from 'node:test';
+
+import { fraction, serve } from '../support.mjs';
+import { firefox } from './firefox.mjs';
+import { webkit } from './webkit.mjs';
+
+// Those of the engines that SECTOR_DRILL_ENGINES names (say webkit,firefox), else all: ctest
+// runs each engine as a test of its own.
+export function pick(...engines) {
+  const wanted = process.env.SECTOR_DRILL_ENGINES?.toLowerCase().split(',');
+  return engines.filter((engine) => !wanted || wanted.includes(engine.name.toLowerCase()));
+}
+
+export const ENGINES = pick(webkit, firefox);
+
+// The engine's browser, and a server for each folder given by name, for the tests of the
+// enclosing describe: launched before the first, ended after the last, however they went. A
+// page a failed test left open is closed after it (WebKit's driver holds one at a time).
+export function useEngine(engine, folders = {}) {
+  const env = {};
+  before(async () => {
+    env.browser = await engine.launch();
+    for (const [name, folder] of Object.entries(folders)) env[name] = await serve(folder);
+  });
+  afterEach(() => env.browser?.closePages());
+  after(async () => {
+    await env.browser?.close();
+    for (const name of Object.keys(folders)) await env[name]?.close();
+  });
+  return env;
+}
+
+// A new page showing the drill, at the window's own size unless told otherwise. Errors the page
+// throws from then on are kept in window.drillErrors.
+export async function openDrill(browser, url, size) {
+  const page = await browser.newPage(size);
+  await page.goto(url);
+  await drillShown(page);
+  await page.evaluate(() => {
+    window.drillErrors = [];
+    addEventListener('error', (e) => window.drillErrors.push(e.message));
+    addEventListener('unhandledrejection', (e) => window.drillErrors.push(String(e.reason)));
+  });
+  return page;
+}
+
+// Until the start screen is whole: the controls built, the fonts and the pictures in.
+export function drillShown(page) {
+  return page.waitFor(() => document.getElementById('Command1') && document.fonts.status === 'loaded' &&
+    [...document.images].every((i) => i.complete), null, { what: 'the start screen' });
+}
+
+// Until the closing message has been dismissed and the drill taken off the page.
+export function drillEnded(page) {
+  return page.waitFor(() => !document.querySelector('#Form1, dialog'), null, { timeout: 5000, what: 'the end' });
+}
+
+export const shown = (page, name) =>
+  page.evaluate((name) => document.getElementById(name)?.checkVisibility() ?? false, name);
+export const text = (page, name) => page.evaluate((name) => document.getElementById(name).textContent, name);
+export const mark = (page) => text(page, 'Label8');
+export const focused = (page) => page.evaluate(() => document.activeElement?.id ?? null);
+
+// The question on screen as a pupil reads it: its number, its angle (the hint's caption holds
+// it even while the hint is hidden), which box is given, and where the focus is.
+export function question(page) {
+  return page.evaluate(() => {
+    const text1 = document.getElementById('Text1').value;
+    const text2 = document.getElementById('Text2').value;
+    return {
+      number: Number(document.getElementById('Label2').textContent.match(/^第(\d+)問$/)?.[1]),
+      angle: Number(document.getElementById('Label9').textContent),
+      mode: text1 !== '' && text2 === '' ? 1 : 2,
+      text1,
+      text2,
+      focus: document.activeElement?.id,
+    };
+  });
+}
+
+export async function rightAnswer(page) {
+  const q = await question(page);
+  const f = fraction(q.angle);
+  return String(q.mode === 1 ? f.numerator : f.denominator);
+}
+
+// Types into the box the question leaves to the pupil and walks to the judge button with Enter,
+// as the keyboard path of each mode goes; the last Enter judges.
+export async function answerByKeyboard(page, answer) {
+  const q = await question(page);
+  await page.type(answer);
+  await page.keys(...(q.mode === 2 ? ['Enter', 'Enter', 'Enter'] : ['Enter', 'Enter']));
+}

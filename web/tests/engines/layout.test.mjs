@@ -1,0 +1,141 @@
+// The page's layout in WebKit and Firefox as in Chromium: every control's box at scale 1, the
+// stacking where controls overlap by a pixel, and the scale of the whole at a larger window.
+
+import assert from 'node:assert/strict';
+import { describe, test } from 'node:test';
+
+import { SITE } from '../support.mjs';
+import { ENGINES, answerByKeyboard, openDrill, question, rightAnswer, useEngine } from './drill.mjs';
+
+// Each control's box in CSS pixels at scale 1, relative to the window: left, top, width, height.
+const BOXES = {
+  Text2: [144, 360, 49, 33],
+  Text1: [144, 400, 49, 33],
+  Command2: [304, 360, 105, 73],
+  Command1: [8, 80, 401, 33],
+  Picture1: [8, 120, 400, 233],
+  Image2: [8, 8, 401, 65],
+  Image1: [132, 438, 277, 26],
+  Label12: [72, 400, 33, 33],
+  Label11: [104, 384, 33, 33],
+  Line2: [142, 394, 53, 5],
+  Label9: [8, 360, 65, 33],
+  Label10: [104, 360, 41, 73],
+  Line1: [6, 394, 101, 5],
+  Label8: [208, 360, 97, 73],
+  Label7: [72, 360, 33, 33],
+  Label6: [8, 400, 65, 33],
+  Label5: [304, 80, 105, 33],
+  Label4: [176, 80, 129, 33],
+  Label2: [8, 80, 153, 33],
+};
+const SHOWN_AT_START = ['Command1', 'Picture1', 'Image2', 'Image1', 'Label2'];
+
+// A point in each one-pixel overlap, relative to the window, and what must lie on top there.
+const OVERLAPS = [
+  [304.5, 90, 'Label5'], // over Label4
+  [72.5, 370, 'Label9'], // over Label7
+  [72.5, 410, 'Label12'], // over Label6
+  [144.5, 370, 'Text2'], // over Label10
+  [144.5, 410, 'Text1'], // over Label10
+  [144.5, 396, 'Line2'], // over Label10
+  [120, 395, 'Label11'], // over Label10 and Line1
+  [304.5, 370, 'Command2'], // over Label8
+  // The gaps in the answer row show the window.
+  [200, 370, 'Form1'],
+  [170, 393, 'Form1'],
+];
+
+// Each control's box relative to the window, and whether it shows.
+function boxes(page) {
+  return page.evaluate((names) => {
+    const root = document.getElementById('Form1').getBoundingClientRect();
+    return Object.fromEntries(names.map((name) => {
+      const element = document.getElementById(name);
+      const box = element.getBoundingClientRect();
+      return [name, { box: [box.left - root.left, box.top - root.top, box.width, box.height], shown: element.checkVisibility() }];
+    }));
+  }, Object.keys(BOXES));
+}
+
+// Plays until every control but the start button is on screen: a first-try clear shows the
+// count, then a miss the hint group.
+async function showAll(page) {
+  await page.press('#Command1');
+  await answerByKeyboard(page, await rightAnswer(page));
+  assert.equal((await question(page)).number, 2);
+  await answerByKeyboard(page, 'x');
+}
+
+for (const engine of ENGINES) {
+  describe(`in ${engine.name}`, () => {
+    const env = useEngine(engine, { server: SITE });
+
+    test('lays out every control as the table says, at scale 1', async () => {
+      const page = await openDrill(env.browser, env.server.url);
+      const [width, height] = await page.evaluate(() => [innerWidth, innerHeight]);
+      assert.ok(height === 468 && width >= 415, `a viewport of ${width}x${height} shows the window at scale 1`);
+      const root = await page.evaluate(() => {
+        const box = document.getElementById('Form1').getBoundingClientRect();
+        return [box.left, box.top, box.width, box.height];
+      });
+      assert.deepEqual(root, [Math.round((width - 415) / 2), 0, 415, 468], 'the window, centred');
+
+      const start = await boxes(page);
+      for (const [name, { box, shown }] of Object.entries(start)) {
+        assert.equal(shown, SHOWN_AT_START.includes(name), `${name} shown at the start`);
+        if (shown) assert.deepEqual(box, BOXES[name], `${name}'s box at the start`);
+      }
+      await showAll(page);
+      for (const [name, { box, shown }] of Object.entries(await boxes(page))) {
+        if (name === 'Command1') continue;
+        assert.ok(shown, `${name} shown`);
+        assert.deepEqual(box, BOXES[name], `${name}'s box`);
+      }
+      assert.deepEqual(await page.evaluate(() => window.drillErrors), []);
+      await page.close();
+    });
+
+    test('stacks overlapping controls in table order, windowed ones in front', async () => {
+      const page = await openDrill(env.browser, env.server.url);
+      // The question number lies under the start button, which covers the whole row.
+      const at = (points) => page.evaluate((points) => {
+        const root = document.getElementById('Form1').getBoundingClientRect();
+        return points.map(([x, y]) => document.elementFromPoint(root.left + x, root.top + y)?.id);
+      }, points);
+      assert.deepEqual(await at([[60, 96], [300, 96]]), ['Command1', 'Command1']);
+      await showAll(page);
+      assert.deepEqual(
+        Object.fromEntries((await at(OVERLAPS)).map((id, i) => [`(${OVERLAPS[i][0]}, ${OVERLAPS[i][1]})`, id])),
+        Object.fromEntries(OVERLAPS.map(([x, y, name]) => [`(${x}, ${y})`, name])));
+      await page.close();
+    });
+
+    test('scales as a whole to fit 1024x768, centred, never cropped', async () => {
+      const page = await openDrill(env.browser, env.server.url, { width: 1024, height: 768 });
+      const r = await page.evaluate(() => {
+        const box = document.getElementById('Form1').getBoundingClientRect();
+        const canvas = document.getElementById('Picture1');
+        const button = document.getElementById('Command1').getBoundingClientRect();
+        return {
+          viewport: [innerWidth, innerHeight],
+          ratio: devicePixelRatio,
+          box: [box.left, box.top, box.width, box.height],
+          store: [canvas.width, canvas.height],
+          button: [button.left - box.left, button.top - box.top, button.width, button.height],
+        };
+      });
+      assert.deepEqual(r.viewport, [1024, 768]);
+      const scale = Math.min(1024 / 415, 768 / 468);
+      const near = (actual, expected, what) => assert.ok(Math.abs(actual - expected) < 0.02, `${what}: ${actual}, not ${expected}`);
+      near(r.box[2], 415 * scale, 'width');
+      near(r.box[3], 468 * scale, 'height');
+      assert.ok(Math.abs(r.box[0] - (1024 - 415 * scale) / 2) <= 1, `left ${r.box[0]}`);
+      assert.ok(Math.abs(r.box[1]) <= 1, `top ${r.box[1]}`);
+      r.button.forEach((v, i) => near(v, BOXES.Command1[i] * scale, 'the start button'));
+      // As many pixels in the canvas's store as the screen gives it.
+      assert.deepEqual(r.store, [Math.round(400 * scale * r.ratio), Math.round(233 * scale * r.ratio)]);
+      await page.close();
+    });
+  });
+}
