@@ -47,10 +47,17 @@ export async function openDrill(browser, url, size) {
   return page;
 }
 
-// Until the start screen is whole: the controls built, the fonts and the pictures in.
-export function drillShown(page) {
-  return page.waitFor(() => document.getElementById('Command1') && document.fonts.status === 'loaded' &&
-    [...document.images].every((i) => i.complete), null, { what: 'the start screen' });
+// Until the start screen is whole and the program runs behind it: the page says so on its root
+// (a page without its start-up watch, once the program built the controls), the fonts and the
+// pictures are in. A page that says the drill cannot start fails at once, with its words.
+export async function drillShown(page) {
+  const state = await page.waitFor(() => {
+    const drill = document.documentElement.getAttribute('data-drill');
+    if (drill === 'failed') return { failed: document.getElementById('failure')?.textContent };
+    const running = drill === 'started' || (!window.sectorDrill && document.getElementById('Command1'));
+    return running && document.fonts.status === 'loaded' && [...document.images].every((i) => i.complete) && {};
+  }, null, { what: 'the start screen' });
+  if (state.failed !== undefined) throw new Error(`the drill did not start: ${state.failed}`);
 }
 
 // Until the closing message has been dismissed and the drill taken off the page.

@@ -31,6 +31,13 @@ const BOXES = {
 };
 const SHOWN_AT_START = ['Command1', 'Picture1', 'Image2', 'Image1', 'Label2'];
 
+// Equal within the engines' layout units (1/64 pixel in WebKit and Chromium, 1/60 in Firefox),
+// once for each edge.
+function near(actual, expected, what) {
+  const off = actual.some((v, i) => Math.abs(v - expected[i]) > 1 / 32);
+  assert.ok(!off, `${what}: [${actual}], not [${expected}]`);
+}
+
 // A point in each one-pixel overlap, relative to the window, and what must lie on top there.
 const OVERLAPS = [
   [304.5, 90, 'Label5'], // over Label4
@@ -79,18 +86,19 @@ for (const engine of ENGINES) {
         const box = document.getElementById('Form1').getBoundingClientRect();
         return [box.left, box.top, box.width, box.height];
       });
-      assert.deepEqual(root, [Math.round((width - 415) / 2), 0, 415, 468], 'the window, centred');
+      near(root.slice(1), [0, 415, 468], 'the window');
+      assert.ok(Math.abs(root[0] - (width - 415) / 2) <= 1, `the window centred, at ${root[0]}`);
 
       const start = await boxes(page);
       for (const [name, { box, shown }] of Object.entries(start)) {
         assert.equal(shown, SHOWN_AT_START.includes(name), `${name} shown at the start`);
-        if (shown) assert.deepEqual(box, BOXES[name], `${name}'s box at the start`);
+        if (shown) near(box, BOXES[name], `${name}'s box at the start`);
       }
       await showAll(page);
       for (const [name, { box, shown }] of Object.entries(await boxes(page))) {
         if (name === 'Command1') continue;
         assert.ok(shown, `${name} shown`);
-        assert.deepEqual(box, BOXES[name], `${name}'s box`);
+        near(box, BOXES[name], `${name}'s box`);
       }
       assert.deepEqual(await page.evaluate(() => window.drillErrors), []);
       await page.close();
@@ -127,12 +135,12 @@ for (const engine of ENGINES) {
       });
       assert.deepEqual(r.viewport, [1024, 768]);
       const scale = Math.min(1024 / 415, 768 / 468);
-      const near = (actual, expected, what) => assert.ok(Math.abs(actual - expected) < 0.02, `${what}: ${actual}, not ${expected}`);
-      near(r.box[2], 415 * scale, 'width');
-      near(r.box[3], 468 * scale, 'height');
+      near(r.box.slice(2), [415 * scale, 468 * scale], 'the window\'s size');
       assert.ok(Math.abs(r.box[0] - (1024 - 415 * scale) / 2) <= 1, `left ${r.box[0]}`);
       assert.ok(Math.abs(r.box[1]) <= 1, `top ${r.box[1]}`);
-      r.button.forEach((v, i) => near(v, BOXES.Command1[i] * scale, 'the start button'));
+      assert.ok(r.box[0] >= 0 && r.box[1] >= 0 && r.box[0] + r.box[2] <= 1024 + 1 / 32 &&
+        r.box[1] + r.box[3] <= 768 + 1 / 32, `inside the viewport: ${r.box}`);
+      near(r.button, BOXES.Command1.map((v) => v * scale), 'the start button');
       // As many pixels in the canvas's store as the screen gives it.
       assert.deepEqual(r.store, [Math.round(400 * scale * r.ratio), Math.round(233 * scale * r.ratio)]);
       await page.close();
