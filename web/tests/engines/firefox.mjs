@@ -157,8 +157,7 @@ export const firefox = {
           await this.closePages();
           await bidi.send('browser.close').catch(() => {});
           await socket.close();
-          await Promise.race([program.exited, new Promise((resolve) => setTimeout(resolve, 5000))]);
-          await program.end();
+          await program.end(5000);
           await removeFolder(home);
         },
         log: () => program.log,

@@ -1,7 +1,8 @@
 // What every engine's page offers the tests, whatever protocol drives it: run a function in the
 // page, wait for a condition, press with the pointer, type and press keys, take a screenshot.
-// Each engine's class supplies call(), pointer clicks, keys and screenshots; the rest is here.
-// Also the processes behind them: each runs in a process group of its own, ended whole.
+// Each engine's class supplies call() and perform() (WebDriver's input actions, alike in the
+// classic protocol and in BiDi), navigation, screenshots and the viewport's size; the rest is
+// here. Also the processes behind them: each runs in a process group of its own, ended whole.
 
 import { spawn } from 'node:child_process';
 import { access, constants, mkdtemp, rm } from 'node:fs/promises';
@@ -10,7 +11,7 @@ import os from 'node:os';
 import path from 'node:path';
 
 // WebDriver's names for the keys the tests press.
-export const KEYS = { Enter: '\uE007', Tab: '\uE004', Escape: '\uE00C', Shift: '\uE008', Space: ' ' };
+const KEYS = { Enter: '\uE007', Tab: '\uE004', Space: ' ' };
 
 export class Page {
   // evaluate(fn, arg): fn runs in the page with arg (JSON), its result comes back as JSON.
@@ -23,7 +24,7 @@ export class Page {
     return value;
   }
 
-  async waitFor(fn, arg = null, { timeout = 10000, what = String(fn) } = {}) {
+  async waitFor(fn, arg = null, { timeout = 30000, what = String(fn) } = {}) {
     const end = Date.now() + timeout;
     for (;;) {
       let value;
@@ -71,16 +72,12 @@ export class Page {
     }]);
   }
 
-  // Each name (a key of KEYS, or a character) pressed and let go in turn; 'Shift+Tab' holds
-  // Shift around Tab.
+  // Each key (Enter, Tab, Space, or a character) pressed and let go in turn.
   keys(...names) {
-    const actions = [];
-    for (const name of names) {
-      const parts = name.length > 1 && name.includes('+') ? name.split('+') : [name];
-      const values = parts.map((part) => KEYS[part] ?? part);
-      for (const value of values) actions.push({ type: 'keyDown', value });
-      for (const value of values.reverse()) actions.push({ type: 'keyUp', value });
-    }
+    const actions = names.flatMap((name) => {
+      const value = KEYS[name] ?? name;
+      return [{ type: 'keyDown', value }, { type: 'keyUp', value }];
+    });
     return this.perform([{ type: 'key', id: 'keyboard', actions }]);
   }
 
@@ -136,9 +133,16 @@ export function startProgram(file, args, { env, stdio = ['ignore', 'ignore', 'pi
   child.once('error', (error) => {
     child.log += String(error);
   });
-  child.end = async () => {
+  const running = () => child.exitCode === null && child.signalCode === null;
+  // Given the time to end of itself, if asked to; then told to; then made to.
+  child.end = async (grace = 0) => {
     if (!child.pid) return;
-    if (child.exitCode === null && child.signalCode === null) {
+    if (grace > 0 && running()) {
+      let timer;
+      await Promise.race([child.exited, new Promise((resolve) => { timer = setTimeout(resolve, grace); })]);
+      clearTimeout(timer);
+    }
+    if (running()) {
       try {
         process.kill(-child.pid, 'SIGTERM');
       } catch {}

@@ -110,10 +110,9 @@ for (const engine of ENGINES) {
       await page.keys('Tab');
       assert.equal(await mark(page), '○');
       assert.deepEqual(await page.evaluate(() => [document.getElementById('Text1').value, document.getElementById('Text2').value]), ['', '']);
-      assert.ok(await page.evaluate(() => document.getElementById('MsgBox').contains(document.activeElement)),
-        'the focus stays in the message');
+      assert.equal(await page.evaluate(() => document.activeElement.closest('dialog#MsgBox') && document.activeElement.textContent),
+        'OK', 'the focus stays on OK');
 
-      await page.focus('dialog#MsgBox button');
       await page.keys('Enter');
       await drillEnded(page);
       assert.equal(await page.evaluate(() => document.querySelectorAll('input, button, canvas').length), 0,

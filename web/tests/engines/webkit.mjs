@@ -1,6 +1,8 @@
 // WebKit as Debian has it: WebKitGTK's MiniBrowser on an X server of its own (Xvfb), driven
-// through WebKitWebDriver, the W3C WebDriver over HTTP. Each page is a session of its own, so a
-// new MiniBrowser that keeps nothing from the page before.
+// through WebKitWebDriver, the W3C WebDriver over HTTP. Each page is a session of its own (the
+// driver holds one at a time), so a new MiniBrowser, whose automation session keeps nothing
+// from the page before. Its document says it has no focus (document.hasFocus() is false), yet
+// the driver's keys reach the page and press focused buttons as a pupil's would.
 
 import { access, mkdir } from 'node:fs/promises';
 import path from 'node:path';
