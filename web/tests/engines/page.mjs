@@ -5,6 +5,7 @@
 // here. Also the processes behind them: each runs in a process group of its own, ended whole.
 
 import { spawn } from 'node:child_process';
+import { rmSync } from 'node:fs';
 import { access, constants, mkdtemp, rm } from 'node:fs/promises';
 import { createServer } from 'node:net';
 import os from 'node:os';
@@ -98,24 +99,32 @@ export function freePort() {
   });
 }
 
-// A scratch folder for a browser's home, profile and runtime files.
-export function scratchFolder(name) {
-  return mkdtemp(path.join(os.tmpdir(), `sector-drill-${name}-`));
-}
-
-export const removeFolder = (folder) => rm(folder, { recursive: true, force: true, maxRetries: 5 });
-
-// The groups still running, ended however this process ends.
+// The groups still running and the scratch folders still there, ended and removed when this
+// process ends, on Ctrl+C or a TERM signal too.
 const groups = new Set();
+const folders = new Set();
 process.on('exit', () => {
   for (const pid of groups) {
     try {
       process.kill(-pid, 'SIGKILL');
     } catch {}
   }
+  for (const folder of folders) rmSync(folder, { recursive: true, force: true, maxRetries: 5 });
 });
 for (const signal of ['SIGINT', 'SIGTERM']) {
   process.once(signal, () => process.exit(128 + os.constants.signals[signal]));
+}
+
+// A scratch folder for a browser's home, profile and runtime files.
+export async function scratchFolder(name) {
+  const folder = await mkdtemp(path.join(os.tmpdir(), `sector-drill-${name}-`));
+  folders.add(folder);
+  return folder;
+}
+
+export async function removeFolder(folder) {
+  await rm(folder, { recursive: true, force: true, maxRetries: 5 });
+  folders.delete(folder);
 }
 
 // A program in a process group of its own, so that ending it ends what it started too (the
