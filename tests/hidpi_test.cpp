@@ -11,6 +11,7 @@
 #include "canvas.h"
 #include "fake_controls.h"
 #include "form1_window.h"
+#include "program_icon_check.h"
 
 namespace {
 
@@ -154,6 +155,16 @@ TEST(HiDpi, PicturesFollowTheScreen) {
             EXPECT_EQ(label.size(), c.box);
         }
     }
+}
+
+// At twice the density each size of the icon comes from the file of twice its pixels, as from
+// Qt's own icon of the files.
+TEST(HiDpi, ProgramIconAtTwiceTheDensity) {
+    ASSERT_EQ(qApp->devicePixelRatio(), 2);
+    const QPixmap pixmap = window::programIcon().pixmap(QSize(32, 32));
+    EXPECT_EQ(pixmap.size(), QSize(64, 64));
+    EXPECT_EQ(pixmap.devicePixelRatio(), 2);
+    window_test::expectLikeQtsOwnIconOfTheFiles(window::programIcon());
 }
 
 }  // namespace

@@ -7,15 +7,18 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
+#include "assets.h"
 #include "canvas.h"
 #include "fake_controls.h"
 #include "form1_window.h"
 #include "fraction.h"
+#include "program_icon_check.h"
 
 namespace {
 
@@ -217,8 +220,10 @@ TEST_F(WindowTest, WindowHasTheFixedClientAreaAndTitle) {
     EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(window.windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_TRUE(window.windowFlags() & Qt::WindowSystemMenuHint);
-    EXPECT_FALSE(window.windowIcon().isNull());
+    // The icon follows the first frame.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.windowIcon().isNull(); }));
     EXPECT_EQ(window.windowIcon().availableSizes().value(0), QSize(32, 32));
+    EXPECT_EQ(window.windowIcon().availableSizes().size(), 6) << "16 to 256";
 
     const QImage shot = window.grab().toImage();
     EXPECT_EQ(shot.pixel(2, 2), 0xFFC0FFC0u) << "light green background";
@@ -306,6 +311,43 @@ TEST_F(WindowTest, ControlsStackAsLaidOut) {
     // The gaps show the window: between the boxes, and between the boxes and the mark.
     EXPECT_EQ(window.childAt(170, 393), nullptr);
     EXPECT_EQ(window.childAt(200, 370), nullptr);
+}
+
+// The first frame draws only what shows: the question number, hidden under the start button, is
+// drawn once the button goes; the answer boxes, hidden, take their font when first shown; the
+// pictures of twice the resolution are never decoded on a screen of plain density.
+TEST_F(WindowTest, WhatTheFirstFrameLeavesOutComesWhenShown) {
+    show();
+    for (const char* file : {"banner", "credit"}) {
+        QPixmap pixmap;
+        EXPECT_TRUE(QPixmapCache::find(QStringLiteral(":/assets/%1.png").arg(file), &pixmap));
+        EXPECT_FALSE(QPixmapCache::find(QStringLiteral(":/assets/%1@2x.png").arg(file), &pixmap));
+    }
+
+    start(1, 40, 19);
+    const QImage number = window.grab(w("Label2")->geometry()).toImage();
+    int black = 0;
+    for (int y = 0; y < number.height(); ++y) {
+        for (int x = 0; x < number.width(); ++x) black += qGray(number.pixel(x, y)) < 60;
+    }
+    EXPECT_GT(black, 40) << "第１問 in black on red";
+
+    for (const char* name : {"Text1", "Text2"}) {
+        SCOPED_TRACE(name);
+        auto* box = w<QLineEdit>(name);
+        box->setText("12");
+        // The same box with its font given while shown.
+        QLineEdit same;
+        same.setFrame(false);
+        same.setAlignment(box->alignment());
+        same.setTextMargins(0, 0, 0, 0);
+        same.resize(box->size());
+        same.show();
+        same.setFont(box->font());
+        same.setText("12");
+        EXPECT_EQ(box->inputMethodQuery(Qt::ImCursorRectangle),
+                  same.inputMethodQuery(Qt::ImCursorRectangle));
+    }
 }
 
 TEST_F(WindowTest, TabOrderSkipsHiddenControls) {
@@ -618,6 +660,11 @@ TEST_F(WindowTest, HundredthRightAnswerEndsTheProgram) {
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(window.form().questionNo(), 100);
     EXPECT_EQ(w<QLineEdit>("Text2")->text(), "");
+}
+
+// The window icon, each size decoded when asked for, as Qt's own icon of its files.
+TEST(ProgramIcon, EverySizeAsQtsOwnIconOfTheFiles) {
+    window_test::expectLikeQtsOwnIconOfTheFiles(window::programIcon());
 }
 
 }  // namespace

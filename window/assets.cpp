@@ -1,11 +1,13 @@
 #include "assets.h"
 
 #include <QEvent>
+#include <QFile>
+#include <QImageReader>
 #include <QLabel>
-#include <array>
+#include <QPixmapCache>
 #include <string>
 
-#include "control_table.h"
+#include "program_icon_engine.h"
 #include "text.h"
 
 namespace window {
@@ -13,8 +15,31 @@ namespace {
 
 QString resource(const QString& file) { return QStringLiteral(":/assets/") + file; }
 
-// The sizes of assets/hicolor/ besides 32, which is the window icon of the control table.
-constexpr std::array<int, 5> kThemeSizes = {16, 48, 64, 128, 256};
+// assets/<file> at twice the resolution, "name@2x.png".
+QString sharpName(const QString& file) {
+    const qsizetype dot = file.lastIndexOf(QLatin1Char('.'));
+    return file.left(dot) + QStringLiteral("@2x") + file.mid(dot);
+}
+
+// Decoded once, and kept in Qt's pixmap cache under its resource path. Read as PNG by name: left
+// to guess the format, Qt's reader asks every image plugin installed first, loading each with its
+// libraries (JPEG, SVG) before it ever decodes a byte.
+QPixmap decode(const QString& path, qreal ratio) {
+    QPixmap pixmap;
+    if (QPixmapCache::find(path, &pixmap)) return pixmap;
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    pixmap = QPixmap::fromImageReader(&reader);
+    pixmap.setDevicePixelRatio(ratio);
+    QPixmapCache::insert(path, pixmap);
+    return pixmap;
+}
+
+// The pixel ratio of what picture() gives for a screen of this device pixel ratio, found without
+// decoding anything.
+qreal pictureRatio(const QString& file, qreal devicePixelRatio) {
+    return devicePixelRatio > 1 && QFile::exists(resource(sharpName(file))) ? 2 : 1;
+}
 
 void setPicture(QLabel& label, std::string_view file) {
     const QPixmap pixmap = picture(file, label.devicePixelRatio());
@@ -34,7 +59,7 @@ class ScreenFollower final : public QObject {
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::ScreenChangeInternal &&
             label_.pixmap().devicePixelRatio() !=
-                picture(file_, label_.devicePixelRatio()).devicePixelRatio()) {
+                pictureRatio(text(file_), label_.devicePixelRatio())) {
             setPicture(label_, file_);
         }
         return false;
@@ -49,15 +74,8 @@ class ScreenFollower final : public QObject {
 
 QPixmap picture(std::string_view file, qreal devicePixelRatio) {
     const QString name = text(file);
-    if (devicePixelRatio > 1) {
-        const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-        QPixmap sharp(resource(name.left(dot) + QStringLiteral("@2x") + name.mid(dot)));
-        if (!sharp.isNull()) {
-            sharp.setDevicePixelRatio(2);
-            return sharp;
-        }
-    }
-    return QPixmap(resource(name));
+    if (pictureRatio(name, devicePixelRatio) == 2) return decode(resource(sharpName(name)), 2);
+    return decode(resource(name), 1);
 }
 
 void showPicture(QLabel& label, std::string_view file) {
@@ -65,13 +83,6 @@ void showPicture(QLabel& label, std::string_view file) {
     new ScreenFollower(label, file);
 }
 
-QIcon programIcon() {
-    // From decoded pixmaps: a QIcon made from file names probes every image plugin first.
-    QIcon icon(picture(ui::kIcon));
-    for (int size : kThemeSizes) {
-        icon.addPixmap(QPixmap(resource(QStringLiteral("hicolor/%1.png").arg(size))));
-    }
-    return icon;
-}
+QIcon programIcon() { return QIcon(new ProgramIconEngine); }
 
 }  // namespace window
