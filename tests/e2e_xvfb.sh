@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Starts the real program in a real X server, clicks and types into it as a pupil would, and
-# checks the pixels of screenshots, the caption, and that WM_CLASS is what the menu entry's
-# StartupWMClass names. Without a window manager the window sits at (0, 0) with no frame. With
-# SHOTS=DIR set, the screenshots are kept there.
+# checks the pixels of screenshots, the caption, the icon's sizes, and that WM_CLASS is what the
+# menu entry's StartupWMClass names. Without a window manager the window sits at (0, 0) with no
+# frame. With SHOTS=DIR set, the screenshots are kept there.
 # Usage: e2e_xvfb.sh PATH_TO_PROGRAM
 set -euo pipefail
 program=$1
@@ -33,6 +33,19 @@ wm_class=$(xprop -id "$xid" -notype WM_CLASS | sed -n 's/^WM_CLASS = "[^"]*", "\
 startup_wm_class=$(sed -n 's/^StartupWMClass=//p' "$here/../packaging/org.sectordrill.SectorDrill.desktop")
 [ -n "$wm_class" ] && [ "$wm_class" = "$startup_wm_class" ] ||
     fail "WM_CLASS's class is '$wm_class', the menu entry's StartupWMClass '$startup_wm_class'"
+
+# The window icon, set just after the first frame, at every size of the icon theme.
+icon_sizes() {
+    xprop -id "$xid" -len 1000000 _NET_WM_ICON |
+        sed -n 's/.*Icon (\([0-9]*\) x \([0-9]*\)).*/\1x\2/p' | sort -n | tr '\n' ' '
+}
+sizes=""
+for _ in $(seq 50); do
+    sizes=$(icon_sizes)
+    [ -n "$sizes" ] && break
+    sleep 0.1
+done
+[ "$sizes" = "16x16 32x32 48x48 64x64 128x128 256x256 " ] || fail "_NET_WM_ICON holds: $sizes"
 
 read -r width height < <(xwininfo -id "$xid" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w, h}')
 [ "$width x $height" = "415 x 468" ] || fail "client area is $width x $height"

@@ -119,8 +119,13 @@ void Canvas::drawCircle(QPainter& painter, const QRectF& box, const QColor& colo
 }
 
 void Canvas::paintEvent(QPaintEvent* event) {
-    ensureImage();
     QPainter painter(this);
+    // Until the first figure the canvas is its background alone, and needs no image yet.
+    if (image_.isNull() && operations_.empty()) {
+        painter.fillRect(event->rect(), background_);
+        return;
+    }
+    ensureImage();
     painter.drawImage(event->rect(), image_,
                       QRectF(QPointF(event->rect().topLeft()) * image_.devicePixelRatio(),
                              QSizeF(event->rect().size()) * image_.devicePixelRatio()));

@@ -11,9 +11,9 @@ namespace window {
 
 // The figure's drawing surface. Canvas units map to pixels at 9.899994 twips per unit across
 // and 9.814273 down; the pen is 2 pixels wide and circles stay round on the screen. What is
-// drawn lives in the canvas's own image at the screen's device pixel ratio and is copied out on
-// every paint; the few operations since the last Cls are kept so a change of screen redraws
-// the figure sharply at the new ratio.
+// drawn lives in the canvas's own image at the screen's device pixel ratio, made for the first
+// figure, and is copied out on every paint; the few operations since the last Cls are kept so a
+// change of screen redraws the figure sharply at the new ratio.
 class Canvas final : public QWidget, public quiz::Canvas {
   public:
     static constexpr double kPixelsPerUnitX = ui::kCanvasTwipsPerUnitX / ui::kTwipsPerPixel;

@@ -70,7 +70,6 @@ Form1Window::Form1Window(quiz::RandomSource* random)
     // A frame to assistive technology, which is where screen readers look for the title.
     setAccessibleRole(this, QAccessible::Window);
     setWindowTitle(text(ui::kCaption));
-    setWindowIcon(programIcon());
     setFixedSize(kClientWidth, kClientHeight);
     QPalette p = palette();
     p.setColor(QPalette::Window, fromBgr(ui::kBackground));
@@ -189,6 +188,15 @@ void Form1Window::refreshAccessibility() {
     control("Label9")->setAccessibleName(QString::fromStdString(ui::hintName(form1_.angle())));
     picture1_->setAccessibleDescription(
         QString::fromStdString(ui::figureDescription(form1_.angle())));
+}
+
+void Form1Window::paintEvent(QPaintEvent*) {
+    // The icon follows the first frame: on X11 the window system is handed every size at once,
+    // and decoding them all would hold back the window's first drawing.
+    if (iconGiven_) return;
+    iconGiven_ = true;
+    QMetaObject::invokeMethod(
+        this, [this] { setWindowIcon(programIcon()); }, Qt::QueuedConnection);
 }
 
 ui::AnswerBoxes Form1Window::boxes() { return {Text2().Text(), Text1().Text()}; }

@@ -23,7 +23,8 @@ class TextBox;
 
 // The quiz window: builds its 19 controls from the control table, lends them to the quiz logic
 // by name and delivers the window's events to the logic's handlers; after each click it tells a
-// screen reader what changed. It holds no quiz rules.
+// screen reader what changed. It takes the program's icon just after its first frame. It holds no
+// quiz rules.
 class Form1Window final : public QWidget, public quiz::Controls {
   public:
     static constexpr int kClientWidth = ui::kClientWidthTwips / ui::kTwipsPerPixel;
@@ -57,6 +58,9 @@ class Form1Window final : public QWidget, public quiz::Controls {
     QWidget* control(std::string_view name) const;
     Canvas& canvas() const { return *picture1_; }
 
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
   private:
     void build();
     // Runs a handler of the quiz, then renews what a screen reader says of the question and the
@@ -78,6 +82,7 @@ class Form1Window final : public QWidget, public quiz::Controls {
     Announcer* announcer_ = nullptr;
     int clearsBefore_ = 0;
     bool ended_ = false;
+    bool iconGiven_ = false;
 };
 
 }  // namespace window
