@@ -1,5 +1,6 @@
 #include "text_box.h"
 
+#include <QEvent>
 #include <QKeyEvent>
 #include <limits>
 
@@ -21,6 +22,26 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
         }
     }
     QLineEdit::keyPressEvent(event);
+}
+
+void TextBox::changeEvent(QEvent* event) {
+    // QLineEdit lays its text out again in a new font at once, loading the font; a hidden box
+    // waits until it is shown, so the window's first frame does not load a font it does not draw.
+    if (event->type() == QEvent::FontChange && !isVisible()) {
+        fontPending_ = true;
+        QWidget::changeEvent(event);
+        return;
+    }
+    QLineEdit::changeEvent(event);
+}
+
+void TextBox::showEvent(QShowEvent* event) {
+    if (fontPending_) {
+        fontPending_ = false;
+        QEvent fontChange(QEvent::FontChange);
+        QLineEdit::changeEvent(&fontChange);
+    }
+    QLineEdit::showEvent(event);
 }
 
 }  // namespace window

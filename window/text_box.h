@@ -10,6 +10,7 @@ namespace window {
 
 // A one-line answer box without frame, centred text and no length limit. Every key press is
 // reported with its character code (13 for Return and keypad Enter) before the box handles it.
+// A font given while the box is hidden reaches its text when the box is first shown.
 class TextBox final : public QLineEdit, public quiz::TextBox {
   public:
     explicit TextBox(QWidget* parent);
@@ -23,6 +24,11 @@ class TextBox final : public QLineEdit, public quiz::TextBox {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    bool fontPending_ = false;
 };
 
 }  // namespace window
