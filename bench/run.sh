@@ -1,39 +1,49 @@
 #!/usr/bin/env bash
 # Measures the program against a bare Qt window in one run and prints the figures:
-#   start-up: exec to window mapped and to first frame, and peak resident memory, timed from
-#             outside under Xvfb, runs interleaved (program, baseline, program, ...);
-#   turn-around: judge of a right answer to the next figure painted, in-process;
-#   the core alone: reduce, reading a box, one question, judging a huge box;
-#   idle cost: CPU time and wake-ups over 10 s, before the start and with the caret in a box.
+#   startup: exec to window mapped and to first frame, and peak resident memory, timed from
+#            outside under Xvfb, runs interleaved (program, baseline, program, ...);
+#   profile: where the start-up goes, in instructions counted by callgrind up to the first frame
+#            (bench/startup_profile.sh), which the machine's load does not move;
+#   turnaround: judge of a right answer to the next figure painted, in-process;
+#   core: the core alone: reduce, reading a box, one question, judging a huge box;
+#   idle: CPU time and wake-ups over 10 s, before the start and with the caret in a box.
 # The 10 MB judging prints ms_per_MB, labelled in seconds by Google Benchmark's inverse rate.
-# Usage: bench/run.sh [RUNS]   (RUNS per program after a warm-up, 15 unless given)
+# Usage: bench/run.sh [RUNS] [SECTION...]   (RUNS per program after a warm-up, 15 unless given;
+# every section unless some are named)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
 install_missing "${BUILD_PACKAGES[@]}" xvfb xauth x11-utils xdotool libbenchmark-dev \
-    libxcb1-dev libxcb-damage0-dev python3
+    libxcb1-dev libxcb-damage0-dev python3 valgrind
 build_project build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DSECTOR_DRILL_BENCH=ON \
     >/dev/null
 
-runs=${1:-15}
+runs=15
+if [[ ${1:-} =~ ^[0-9]+$ ]]; then
+    runs=$1
+    shift
+fi
+sections=("$@")
+[ ${#sections[@]} -gt 0 ] || sections=(startup profile turnaround core idle)
 bin=build-bench
 program=$bin/app/sector-drill
 baseline=$bin/bench/baseline
 source tests/xvfb.sh
 x_session
 
-echo "== Start-up under Xvfb: $runs runs each after 2 warm-up runs, interleaved"
-for i in 1 2; do
-    $bin/bench/x_launch "$program" >/dev/null
-    $bin/bench/x_launch "$baseline" >/dev/null
-    $bin/bench/x_launch "$baseline" --text >/dev/null
-done
-for i in $(seq "$runs"); do
-    echo "program $($bin/bench/x_launch "$program")" >>"$work/startup"
-    echo "baseline $($bin/bench/x_launch "$baseline")" >>"$work/startup"
-    echo "text-floor $($bin/bench/x_launch "$baseline" --text)" >>"$work/startup"
-done
-python3 - "$work/startup" <<'PY'
+startup() {
+    echo "== Start-up under Xvfb: $runs runs each after 2 warm-up runs, interleaved"
+    for i in 1 2; do
+        $bin/bench/x_launch "$program" >/dev/null
+        $bin/bench/x_launch "$baseline" >/dev/null
+        $bin/bench/x_launch "$baseline" --text >/dev/null
+    done
+    for i in $(seq "$runs"); do
+        echo "program $($bin/bench/x_launch "$program")" >>"$work/startup"
+        echo "baseline $($bin/bench/x_launch "$baseline")" >>"$work/startup"
+        echo "text-floor $($bin/bench/x_launch "$baseline" --text)" >>"$work/startup"
+    done
+    python3 - "$work/startup" <<'PY'
 import statistics, sys
 rows = {}
 for line in open(sys.argv[1]):
@@ -42,7 +52,7 @@ for line in open(sys.argv[1]):
 columns = ["window mapped (ms)", "first frame (ms)", "peak RSS (MiB)"]
 scale = [1, 1, 1 / 1024]
 medians = {}
-print("%-10s %-26s %-26s %-26s" % ("", *columns))
+print("%-11s %-26s %-26s %-26s" % ("", *columns))
 for name in ("program", "baseline", "text-floor"):
     cells = []
     for c in range(3):
@@ -50,24 +60,35 @@ for name in ("program", "baseline", "text-floor"):
         m = statistics.median(v)
         medians[(name, c)] = m
         cells.append("%.2f (%.2f to %.2f)" % (m, min(v), max(v)))
-    print("%-10s %-26s %-26s %-26s" % (name, *cells))
+    print("%-11s %-26s %-26s %-26s" % (name, *cells))
 for floor in ("baseline", "text-floor"):
-    print("%-10s %-26s %-26s %-26s" % ("/" + floor, *["%.3f" % (
+    print("%-11s %-26s %-26s %-26s" % ("/" + floor, *["%.3f" % (
         medians[("program", c)] / medians[(floor, c)]) for c in range(3)]))
 print("(medians, with the lowest and highest run in brackets; ratios are program / floor;")
 print(" baseline is a bare window, text-floor one with a line of Japanese text)")
 PY
+}
 
-echo
-echo "== Turn-around, in-process, offscreen"
-$bin/bench/turnaround_bench
+profile() {
+    echo
+    echo "== Where the start-up goes, in instructions to the first frame"
+    bench/startup_profile.sh "$bin" 3
+}
 
-echo
-echo "== The core alone"
-$bin/bench/quiz_bench --benchmark_counters_tabular=true 2>/dev/null
+turnaround() {
+    echo
+    echo "== Turn-around, in-process, offscreen"
+    $bin/bench/turnaround_bench
+}
+
+core() {
+    echo
+    echo "== The core alone"
+    $bin/bench/quiz_bench --benchmark_counters_tabular=true 2>/dev/null
+}
 
 # CPU time and context switches of all of a process's threads over 10 s.
-idle() {  # idle LABEL PID
+measure_idle() {  # measure_idle LABEL PID
     python3 - "$1" "$2" <<'PY'
 import glob, os, sys, time
 label, pid = sys.argv[1], sys.argv[2]
@@ -91,25 +112,34 @@ print("%-40s CPU %5.0f ms, context switches %4d" % (label, (t1 - t0) * 1000 / ti
 PY
 }
 
-echo
-echo "== Idle cost over 10 s (the caret's blink follows the desktop's cursor flash time)"
-"$baseline" & pid=$!
-sleep 2
-idle "bare Qt window" "$pid"
-kill "$pid"; wait "$pid" 2>/dev/null || true
+idle() {
+    echo
+    echo "== Idle cost over 10 s (the caret's blink follows the desktop's cursor flash time)"
+    "$baseline" & pid=$!
+    sleep 2
+    measure_idle "bare Qt window" "$pid"
+    kill "$pid"; wait "$pid" 2>/dev/null || true
 
-"$program" & pid=$!
-xid=$(wait_for_window "$pid")
-sleep 2
-idle "program, before the start" "$pid"
-xdotool mousemove --window "$xid" 200 96 click 1
-sleep 1
-idle "program, caret in the numerator box" "$pid"
-kill "$pid"; wait "$pid" 2>/dev/null || true
+    "$program" & pid=$!
+    xid=$(wait_for_window "$pid")
+    sleep 2
+    measure_idle "program, before the start" "$pid"
+    xdotool mousemove --window "$xid" 200 96 click 1
+    sleep 1
+    measure_idle "program, caret in the numerator box" "$pid"
+    kill "$pid"; wait "$pid" 2>/dev/null || true
 
-"$baseline" --line-edit & pid=$!
-xid=$(timeout 20 xdotool search --sync --pid "$pid" | head -1)
-xdotool mousemove --window "$xid" 160 376 click 1  # focus, as a pupil's click gives it
-sleep 2
-idle "bare Qt line edit with the caret" "$pid"
-kill "$pid"; wait "$pid" 2>/dev/null || true
+    "$baseline" --line-edit & pid=$!
+    xid=$(timeout 20 xdotool search --sync --pid "$pid" | head -1)
+    xdotool mousemove --window "$xid" 160 376 click 1  # focus, as a pupil's click gives it
+    sleep 2
+    measure_idle "bare Qt line edit with the caret" "$pid"
+    kill "$pid"; wait "$pid" 2>/dev/null || true
+}
+
+for section in "${sections[@]}"; do
+    case $section in
+        startup | profile | turnaround | core | idle) "$section" ;;
+        *) echo "no section $section: startup, profile, turnaround, core, idle" >&2; exit 2 ;;
+    esac
+done
