@@ -83,6 +83,10 @@ for name in ("program", "text-floor"):
         key = next((k for k in callees if re.match(root, k)), None)
         if key:
             show(callees, key, 0, {key}, total // 200)
+    others = sum(cost for k, v in callees.items() if re.match(r".*:start_thread \[", k)
+                 for cost, _ in v)
+    if others:
+        print("%12s  on the main thread, the rest on others" % format(total - others, ","))
     print()
 print("program / text-floor: %.3f (instructions of all threads)" %
       (totals["program"] / totals["text-floor"]))
