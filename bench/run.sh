@@ -9,7 +9,8 @@
 #   idle: CPU time and wake-ups over 10 s, before the start and with the caret in a box.
 # The 10 MB judging prints ms_per_MB, labelled in seconds by Google Benchmark's inverse rate.
 # Usage: bench/run.sh [RUNS] [SECTION...]   (RUNS per program after a warm-up, 15 unless given;
-# every section unless some are named)
+# every section unless some are named). PROGRAM=path times another build of the program against
+# the same floors, an older commit's say.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
@@ -26,7 +27,7 @@ fi
 sections=("$@")
 [ ${#sections[@]} -gt 0 ] || sections=(startup profile turnaround core idle)
 bin=build-bench
-program=$bin/app/sector-drill
+program=${PROGRAM:-$bin/app/sector-drill}
 baseline=$bin/bench/baseline
 source tests/xvfb.sh
 x_session
