@@ -1,6 +1,7 @@
 #include "canvas.h"
 
 #include <cmath>
+#include <utility>
 
 namespace web {
 namespace {
@@ -9,12 +10,11 @@ constexpr double kTwoPi = 6.283185307179586;
 
 }  // namespace
 
-Canvas::Canvas(int width, int height, ui::Colour background)
-    : Element(createElement("canvas")),
+Canvas::Canvas(val element, int width, int height, ui::Colour background)
+    : Element(std::move(element)),
       width_(width),
       height_(height),
       background_(cssColour(background)) {
-    addStyle(element_, css("width", px(width)) + css("height", px(height)));
     val options = val::object();
     options.set("alpha", false);
     context_ = element_.call<val>("getContext", val("2d"), options);

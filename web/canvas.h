@@ -19,7 +19,8 @@ class Canvas final : public Element, public quiz::Canvas {
     static constexpr double kPixelsPerUnitY = ui::kCanvasTwipsPerUnitY / ui::kTwipsPerPixel;
     static constexpr double kPenWidth = ui::kCanvasPenWidth;
 
-    Canvas(int width, int height, ui::Colour background);
+    // The page's canvas element, `width` x `height` window pixels.
+    Canvas(val element, int width, int height, ui::Colour background);
 
     void Cls() override;
     void Circle(float x, float y, float radius) override;

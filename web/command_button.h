@@ -8,7 +8,7 @@ namespace web {
 // A standard push button that submits no form and is nobody's default.
 class CommandButton final : public Element, public quiz::CommandButton {
   public:
-    explicit CommandButton(std::string_view caption);
+    using Element::Element;
 
     void Visible(bool shown) override { show(shown); }
     void SetFocus() override { element_.call<void>("focus"); }

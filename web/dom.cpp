@@ -1,7 +1,5 @@
 #include "dom.h"
 
-#include <cstdio>
-
 namespace web {
 
 val document() { return val::global("document"); }
@@ -11,36 +9,24 @@ val text(std::string_view utf8) { return val(std::string(utf8)); }
 
 val createElement(const char* tag) { return document().call<val>("createElement", val(tag)); }
 
+val byId(std::string_view id) {
+    val element = document().call<val>("getElementById", text(id));
+    if (element.isNull()) {
+        val::global("Error").new_(text("the page has no element " + std::string(id))).throw_();
+    }
+    return element;
+}
+
 void setStyle(const val& element, const char* property, const std::string& value) {
     element["style"].call<void>("setProperty", val(property), text(value));
 }
 
-std::string css(const char* property, const std::string& value) {
-    return std::string(property) + ':' + value + ';';
-}
-
-void addStyle(const val& element, const std::string& declarations) {
-    val style = element["style"];
-    style.set("cssText", text(style["cssText"].as<std::string>() + declarations));
+void removeStyle(const val& element, const char* property) {
+    element["style"].call<void>("removeProperty", val(property));
 }
 
 void setAttribute(const val& element, const char* name, std::string_view value) {
     element.call<void>("setAttribute", val(name), text(value));
-}
-
-std::string number(double value) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.6g", value);
-    return buffer;
-}
-
-std::string px(double pixels) { return number(pixels) + "px"; }
-
-std::string cssColour(ui::Colour colour) {
-    char buffer[8];
-    std::snprintf(buffer, sizeof buffer, "#%02x%02x%02x", colour & 0xFF, (colour >> 8) & 0xFF,
-                  (colour >> 16) & 0xFF);
-    return buffer;
 }
 
 val listener(int event) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "control_table.h"
+#include "css.h"
 
 // Small helpers over the browser's DOM, reached from C++ through embind's val.
 namespace web {
@@ -20,18 +20,12 @@ val window();
 val text(std::string_view utf8);
 
 val createElement(const char* tag);
+// The element of the page's HTML with this id. Without it the page and the program are not of
+// one build, and the start fails with an error that says which is missing.
+val byId(std::string_view id);
 void setStyle(const val& element, const char* property, const std::string& value);
-// "property:value;", to be given to addStyle with others at once: one call of the DOM, not one
-// for each property.
-std::string css(const char* property, const std::string& value);
-void addStyle(const val& element, const std::string& declarations);
+void removeStyle(const val& element, const char* property);
 void setAttribute(const val& element, const char* name, std::string_view value);
-
-// A number as CSS writes it: 1.5, 415, 0.333333.
-std::string number(double value);
-std::string px(double pixels);
-// &H00BBGGRR& as #rrggbb.
-std::string cssColour(ui::Colour colour);
 
 // A listener that hands the DOM's event to Form1Page::handle with this event code.
 val listener(int event);

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "accessible_text.h"
 #include "command_button.h"
+#include "css.h"
 #include "control_table.h"
 #include "label.h"
 #include "line_control.h"
@@ -23,48 +23,6 @@ using ui::kTwipsPerPixel;
 constexpr int kWidth = ui::kClientWidthTwips / kTwipsPerPixel;
 constexpr int kHeight = ui::kClientHeightTwips / kTwipsPerPixel;
 constexpr int kNoRow = -1;
-
-// The faces the page serves, subsets of IPA Gothic under names of their own, then the same
-// faces where installed for characters outside the subsets.
-std::string family(ui::Face face) {
-    if (face == ui::Face::Gothic) return "\"Drill Gothic\", \"IPAGothic\", monospace";
-    return "\"Drill PGothic\", \"IPAPGothic\", sans-serif";
-}
-
-// Points at 96 dots per inch. Without a font of its own a control takes the dialog font, 9 pt
-// of the proportional face.
-std::string fontSize(const ui::Font& font) {
-    const double points = font.face == ui::Face::WindowDefault ? 9 : font.points;
-    return px(static_cast<double>(std::lround(points * 96 / 72)));
-}
-
-// Where a control lies: a line places itself, a picture and the canvas take their own size.
-std::string place(const ui::ControlRow& row) {
-    if (row.kind == ui::Kind::Line) return "";
-    const ui::Twips& t = row.twips;
-    std::string declarations =
-        css("left", px(t.a / kTwipsPerPixel)) + css("top", px(t.b / kTwipsPerPixel));
-    if (row.kind == ui::Kind::Picture || row.kind == ui::Kind::Canvas) return declarations;
-    return declarations + css("width", px(t.c / kTwipsPerPixel)) +
-           css("height", px(t.d / kTwipsPerPixel));
-}
-
-std::string paint(const ui::ControlRow& row) {
-    std::string declarations;
-    if (row.back != ui::kDefault) declarations += css("background-color", cssColour(row.back));
-    if (row.kind != ui::Kind::CommandButton) {
-        // Text defaults to black, the colour the fixed backgrounds were chosen for.
-        declarations += css("color", cssColour(row.fore != ui::kDefault ? row.fore : ui::kBlack));
-    }
-    if (row.kind == ui::Kind::Label || row.kind == ui::Kind::TextBox ||
-        row.kind == ui::Kind::CommandButton) {
-        declarations += css("font-family", family(row.font.face)) +
-                        css("font-size", fontSize(row.font)) +
-                        css("font-weight", row.font.bold ? "700" : "400") +
-                        css("text-align", row.align == ui::Align::Right ? "right" : "center");
-    }
-    return declarations;
-}
 
 std::unique_ptr<Form1Page>& thePage() {
     static std::unique_ptr<Form1Page> page;
@@ -87,13 +45,15 @@ void Form1Page::open(quiz::RandomSource& random) {
 }
 
 Form1Page::Form1Page(quiz::RandomSource& random) : form1_(*this, random) {
-    document().set("title", text(ui::kCaption));
-    setStyle(document()["body"], "background-color", cssColour(ui::kBackground));
     build();
     form1_.Form_Load();
-    document()["body"].call<void>("appendChild", root_);
     resizeListener_ = listener(Resize);
     window().call<void>("addEventListener", val("resize"), resizeListener_);
+    viewport_ = window()["visualViewport"];
+    if (viewport_.isUndefined() || viewport_.isNull()) viewport_ = val::null();
+    for (const char* type : {"resize", "scroll"}) {
+        if (!viewport_.isNull()) viewport_.call<void>("addEventListener", val(type), resizeListener_);
+    }
     layout();
     watchResolution();
     refreshAccessibility();
@@ -102,120 +62,85 @@ Form1Page::Form1Page(quiz::RandomSource& random) : form1_(*this, random) {
 
 Form1Page::~Form1Page() {
     window().call<void>("removeEventListener", val("resize"), resizeListener_);
+    for (const char* type : {"resize", "scroll"}) {
+        if (!viewport_.isNull()) {
+            viewport_.call<void>("removeEventListener", val(type), resizeListener_);
+        }
+    }
     root_.call<void>("remove");
     if (!dialog_.isNull()) dialog_.call<void>("remove");
 }
 
+// The page's HTML holds the window as it is before the start; the controls are its elements.
 void Form1Page::build() {
-    root_ = createElement("div");
-    root_.set("id", val("Form1"));
-    addStyle(root_, css("width", px(kWidth)) + css("height", px(kHeight)) +
-                        css("background-color", cssColour(ui::kBackground)));
-
-    // The keyboard order: the controls that take the focus, by tab index.
-    std::vector<int> tabOrder;
-    for (int i = 0; i < static_cast<int>(kControls.size()); ++i) {
-        if (kControls[i].tabIndex >= 0) tabOrder.push_back(i);
-    }
-    std::sort(tabOrder.begin(), tabOrder.end(),
-              [](int a, int b) { return kControls[a].tabIndex < kControls[b].tabIndex; });
-
-    for (int i = 0; i < static_cast<int>(kControls.size()); ++i) {
+    root_ = byId("Form1");
+    for (std::size_t i = 0; i < kControls.size(); ++i) {
         const ui::ControlRow& row = kControls[i];
+        val element = byId(row.name);
         std::unique_ptr<Element> control;
         switch (row.kind) {
             case ui::Kind::TextBox:
-                control = std::make_unique<TextBox>();
-                setAttribute(control->element(), "aria-label", row.accessibleName);
+                control = std::make_unique<TextBox>(element);
                 break;
             case ui::Kind::CommandButton:
-                control = std::make_unique<CommandButton>(row.caption);
+                control = std::make_unique<CommandButton>(element);
                 break;
             case ui::Kind::Canvas: {
-                auto canvas = std::make_unique<Canvas>(row.twips.c / kTwipsPerPixel,
-                                                       row.twips.d / kTwipsPerPixel, row.back);
+                auto canvas =
+                    std::make_unique<Canvas>(element, row.twips.c / kTwipsPerPixel,
+                                             row.twips.d / kTwipsPerPixel, row.back);
                 picture1_ = canvas.get();
                 control = std::move(canvas);
-                setAttribute(control->element(), "role", "img");
-                setAttribute(control->element(), "aria-label", row.accessibleName);
                 break;
             }
             case ui::Kind::Picture:
-                control = std::make_unique<Picture>(row.caption, row.accessibleName);
+                control = std::make_unique<Picture>(element);
                 break;
-            case ui::Kind::Label: {
-                auto label = std::make_unique<Label>();
-                label->Caption(std::string(row.caption));
-                control = std::move(label);
-                setAttribute(control->element(), "class", "label");
+            case ui::Kind::Label:
+                control = std::make_unique<Label>(element);
                 break;
-            }
             case ui::Kind::Line:
-                control = std::make_unique<LineControl>(row.twips.a / kTwipsPerPixel,
-                                                        row.twips.c / kTwipsPerPixel,
-                                                        row.twips.b / kTwipsPerPixel);
+                control = std::make_unique<LineControl>(element);
                 break;
         }
-        val& element = control->element();
-        element.set("id", text(row.name));
-        // Higher in the table lies in front; the windowed five head the table.
-        addStyle(element, place(row) + paint(row) +
-                              css("z-index",
-                                  std::to_string(kControls.size() - static_cast<std::size_t>(i))));
-        if (!row.readAloud) setAttribute(element, "aria-hidden", "true");
-        const auto tab = std::find(tabOrder.begin(), tabOrder.end(), i);
-        if (tab != tabOrder.end()) {
-            element.set("tabIndex", static_cast<int>(tab - tabOrder.begin()) + 1);
-        }
-        control->show(row.visible);
-        controls_[static_cast<std::size_t>(i)] = std::move(control);
+        controls_[i] = std::move(control);
     }
-
-    // Labels whose meaning the page names itself: the verdict mark and the hint.
-    for (const char* name : {"Label8", "Label9"}) {
-        setAttribute(named<Element>(name).element(), "role", "img");
-    }
-
-    announcer_ = createElement("div");
-    announcer_.set("id", val("announcer"));
-    setAttribute(announcer_, "class", "reader-only");
-    setAttribute(announcer_, "role", "status");
-    setAttribute(announcer_, "aria-live", "polite");
-    setAttribute(announcer_, "aria-atomic", "true");
-    root_.call<void>("appendChild", announcer_);
-
-    // In the document, the controls follow the screen from top to bottom and left to right,
-    // the order in which a screen reader reads them.
-    std::vector<int> reading(kControls.size());
-    for (int i = 0; i < static_cast<int>(reading.size()); ++i) reading[i] = i;
-    std::stable_sort(reading.begin(), reading.end(), [](int a, int b) {
-        const ui::Twips& ta = kControls[a].twips;
-        const ui::Twips& tb = kControls[b].twips;
-        return ta.b != tb.b ? ta.b < tb.b : ta.a < tb.a;
-    });
-    for (int i : reading) {
-        root_.call<void>("insertBefore", controls_[static_cast<std::size_t>(i)]->element(),
-                         announcer_);
-    }
+    announcer_ = byId("announcer");
 
     // One listener of each kind for the whole window; handle() tells the controls apart.
     listen(root_, "click", Click);
     listen(root_, "keydown", KeyDown);
 }
 
-// The fixed box, scaled as a whole to fit the viewport and centred in it; the canvas's backing
-// store follows the pixels that the screen then gives it.
+// The style sheet scales the window as a whole to fit the viewport and centres it. Where less
+// of the page can be seen than the viewport holds, as when a touch screen's keyboard is up and
+// the browser keeps its viewport, the window is fitted into what can be seen instead, so that
+// the figure, the boxes and 判定 all stay in view; a pupil's own zoom is left alone. The
+// canvas's backing store follows the pixels that the screen then gives it.
 void Form1Page::layout() {
+    const val root = document()["documentElement"];
     const double width = window()["innerWidth"].as<double>();
     const double height = window()["innerHeight"].as<double>();
     const double ratio = window()["devicePixelRatio"].as<double>();
-    scale_ = std::min(width / kWidth, height / kHeight);
+    bool fitted = false;
+    if (!viewport_.isNull() && std::abs(viewport_["scale"].as<double>() - 1) < 0.01) {
+        const double seenWidth = viewport_["width"].as<double>();
+        const double seenHeight = viewport_["height"].as<double>();
+        if (seenWidth > 0 && seenHeight > 0 &&
+            (seenWidth < width - 0.5 || seenHeight < height - 0.5)) {
+            scale_ = std::min(seenWidth / kWidth, seenHeight / kHeight);
+            setStyle(root, "--vw", px(seenWidth));
+            setStyle(root, "--vh", px(seenHeight));
+            setStyle(root, "--x", px(viewport_["pageLeft"].as<double>()));
+            setStyle(root, "--y", px(viewport_["pageTop"].as<double>()));
+            fitted = true;
+        }
+    }
+    if (!fitted) {
+        for (const char* property : {"--vw", "--vh", "--x", "--y"}) removeStyle(root, property);
+        scale_ = std::min(width / kWidth, height / kHeight);
+    }
     if (!(scale_ > 0)) scale_ = 1;
-    const auto onDevicePixels = [ratio](double x) { return std::round(x * ratio) / ratio; };
-    setStyle(root_, "transform", "scale(" + number(scale_) + ")");
-    setStyle(root_, "left", px(onDevicePixels(std::max(0.0, (width - kWidth * scale_) / 2))));
-    setStyle(root_, "top", px(onDevicePixels(std::max(0.0, (height - kHeight * scale_) / 2))));
-    setStyle(document()["documentElement"], "--scale", number(scale_));
     picture1_->setResolution(ratio * scale_);
 }
 

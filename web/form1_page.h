@@ -13,11 +13,11 @@
 
 namespace web {
 
-// The quiz window on a web page: builds the 19 controls from the control table as DOM
-// elements inside one fixed 415 x 468 box, scales that box to fit the viewport, lends the
-// controls to the quiz logic by name and delivers the page's events to the logic's handlers.
-// It holds no quiz rules. It also tells screen readers what the captions alone do not, and
-// speaks each judgement through a live region.
+// The quiz window on a web page: takes over the 19 controls of the control table, which the
+// page's HTML holds as DOM elements inside one fixed 415 x 468 box, keeps that box fitted to
+// what can be seen of the page, lends the controls to the quiz logic by name and delivers the
+// page's events to the logic's handlers. It holds no quiz rules. It also tells screen readers
+// what the captions alone do not, and speaks each judgement through a live region.
 class Form1Page final : public quiz::Controls {
   public:
     // The events the page listens for, as handed back to handle().
@@ -85,6 +85,7 @@ class Form1Page final : public quiz::Controls {
     val dialog_ = val::null();
     val dialogSaid_ = val::null();
     val resizeListener_ = val::null();
+    val viewport_ = val::null();
     double scale_ = 1;
     bool ended_ = false;
 };

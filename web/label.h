@@ -8,7 +8,7 @@ namespace web {
 // A caption on an opaque coloured box, drawn from the top edge, never wrapped.
 class Label final : public Element, public quiz::Label {
   public:
-    Label() : Element(createElement("div")) {}
+    using Element::Element;
 
     void Visible(bool shown) override { show(shown); }
     void Caption(const std::string& caption) override {

@@ -4,14 +4,10 @@
 
 namespace web {
 
-// A picture at its natural size, never stretched.
+// A picture at its natural size, never stretched, at the screen's density.
 class Picture final : public Element {
   public:
-    Picture(std::string_view file, std::string_view description) : Element(createElement("img")) {
-        setAttribute(element_, "src", file);
-        setAttribute(element_, "alt", description);
-        element_.set("draggable", false);
-    }
+    using Element::Element;
 };
 
 }  // namespace web

@@ -8,7 +8,7 @@ namespace web {
 // A one-line answer box without border, centred text and no length limit.
 class TextBox final : public Element, public quiz::TextBox {
   public:
-    TextBox();
+    using Element::Element;
 
     void Visible(bool shown) override { show(shown); }
     std::string Text() const override { return element_["value"].as<std::string>(); }

@@ -1,26 +1,47 @@
-// Hosts the module: once the drill is on the page, a service worker keeps every file of this
-// build so that it starts again without a network. A newer build's worker takes over only when
-// this page has loaded all it needs, so no page ever mixes files of two builds.
+// Hosts the module. Its WebAssembly must be the very bytes this script was built with: the
+// page's build writes their name and digest in here, and the browser checks them. The page's
+// start-up watch (in index.html) hears when the drill is on the page or cannot start. Then a
+// service worker keeps the build for working offline.
+Module['instantiateWasm'] = function (imports, receive) {
+  var file = '@WASM_FILE@';
+  var boot = window.sectorDrill;
+  fetch(file, { integrity: '@WASM_INTEGRITY@', credentials: 'same-origin' }).then(function (response) {
+    if (!response.ok) {
+      boot.fileFailed(file);
+      return;
+    }
+    var bytes = response.clone();
+    var compiled = WebAssembly.instantiateStreaming
+      ? WebAssembly.instantiateStreaming(response, imports)
+      : Promise.reject();
+    // A server that does not send application/wasm: compiled from the bytes instead.
+    compiled.catch(function () {
+      return bytes.arrayBuffer().then(function (buffer) {
+        return WebAssembly.instantiate(buffer, imports);
+      });
+    }).then(function (result) {
+      receive(result.instance, result.module);
+    }, function (error) {
+      boot.wasmFailed(error);
+    });
+  }, function () {
+    boot.fileFailed(file);
+  });
+  return {};
+};
+
+Module['onAbort'] = function (what) {
+  window.sectorDrill.startFailed(what);
+};
+
 Module['postRun'] = function () {
+  window.sectorDrill.started();
   if (!navigator.serviceWorker) return;
-  var loaded = new Promise(function (done) {
+  // After the page has loaded all it shows, so that the worker's fetches do not compete with it.
+  new Promise(function (done) {
     if (document.readyState === 'complete') done();
     else addEventListener('load', done);
   }).then(function () {
-    return document.fonts.ready;
-  });
-  navigator.serviceWorker.register('sw.js').then(function (registration) {
-    var activate = function (worker) {
-      loaded.then(function () {
-        worker.postMessage('activate');
-      });
-    };
-    if (registration.waiting) activate(registration.waiting);
-    registration.addEventListener('updatefound', function () {
-      var worker = registration.installing;
-      worker.addEventListener('statechange', function () {
-        if (worker.state === 'installed' && navigator.serviceWorker.controller) activate(worker);
-      });
-    });
+    navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' });
   });
 };

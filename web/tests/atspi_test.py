@@ -79,7 +79,10 @@ def key(*keys):
 
 def main():
     site, serve, node = sys.argv[1:4]
-    server = subprocess.Popen([node, serve, site, "0"], stdout=subprocess.PIPE, text=True)
+    # The program's WebAssembly held back, as over a slow network: the start screen, which comes
+    # with the page, is there to be pressed before the program is.
+    server = subprocess.Popen([node, serve, site, "0", "--hold", r"\.wasm$"],
+                              stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
     url = re.search(r"http://\S+", server.stdout.readline()).group(0)
     profile = tempfile.mkdtemp()
     browser_args = ["--force-renderer-accessibility", "--no-first-run", "--disable-sync",
@@ -96,7 +99,13 @@ def main():
         start = wait_for(lambda: find(document, pyatspi.ROLE_PUSH_BUTTON,
                                       "ここをクリックしてスタート！", shown=True), "the start button")
         check(find(document, pyatspi.ROLE_IMAGE, "割合を当てよう！", shown=True) is not None, "the banner's name")
+        # Pressed before the program is ready: the press is kept, and takes effect once it is.
         start.queryAction().doAction(0)
+        pump(0.5)
+        check(find(document, pyatspi.ROLE_ENTRY, "分子", shown=True) is None and not spoken,
+              "nothing yet while the program is on its way")
+        server.stdin.write("\n")
+        server.stdin.flush()
 
         numerator = wait_for(lambda: find(document, pyatspi.ROLE_ENTRY, "分子", shown=True),
                              "the box 分子")

@@ -1,9 +1,8 @@
-// The page in a classroom: it starts again without a network, a new build replaces the old one
-// whole, it can be installed as an app, and it asks nothing of any other site and keeps nothing.
+// The page in a classroom: it starts again without a network, it can be installed as an app, and
+// it asks nothing of any other site and keeps nothing. (Updates: delivery.test.mjs.)
 
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
-import { cp, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
+import { mkdtemp, rm } from 'node:fs/promises';
 import os from 'node:os';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
@@ -22,8 +21,6 @@ before(async () => {
 after(async () => {
   await rm(scratch, { recursive: true, force: true });
 });
-
-const cacheNames = (page) => page.evaluate(() => caches.keys());
 
 async function playOneRightOneWrong(page) {
   await page.keyboard.press('Enter');
@@ -55,58 +52,6 @@ describe('offline', () => {
     }
     await playOneRightOneWrong(page);
     await context.close();
-  });
-});
-
-describe('an update', () => {
-  test('replaces the old build whole: no page ever mixes the files of two', async () => {
-    // Build B: build A with a changed style sheet, and its worker written as the build writes it.
-    const a = path.join(scratch, 'a');
-    const b = path.join(scratch, 'b');
-    await cp(SITE, a, { recursive: true });
-    await cp(SITE, b, { recursive: true });
-    await writeFile(path.join(b, 'style.css'),
-      (await readFile(path.join(b, 'style.css'), 'utf8')) + '#Form1 { --build: b; }\n');
-    const files = await siteFiles(a);
-    execFileSync(process.env.CMAKE_COMMAND ?? 'cmake', [
-      `-DSITE=${b}`, `-DFILES=${files.join('|')}`, `-DTEMPLATE=${process.env.SECTOR_DRILL_WORKER_TEMPLATE}`,
-      '-P', process.env.SECTOR_DRILL_WORKER_SCRIPT,
-    ]);
-    const version = async (dir) =>
-      (await readFile(path.join(dir, 'sw.js'), 'utf8')).match(/const CACHE = PREFIX \+ '(\w+)';/)[1];
-    const [va, vb] = [await version(a), await version(b)];
-    assert.notEqual(va, vb, 'a changed file makes a new version');
-
-    const server = await serve(a);
-    const context = await env.browser.newContext({ viewport: { width: 415, height: 468 } });
-    const page = await context.newPage();
-    const build = () => page.evaluate(() =>
-      getComputedStyle(document.getElementById('Form1')).getPropertyValue('--build').trim() || 'a');
-    const cached = async () => (await cacheNames(page)).map((name) => name.split(' ').pop());
-    await page.goto(server.url);
-    await page.waitForSelector('#Command1');
-    await workerReady(page);
-    assert.deepEqual(await cached(), [va]);
-
-    server.useFolder(b);
-    await page.reload();
-    await page.waitForSelector('#Command1');
-    assert.equal(await build(), 'a', 'the first reload is still all of build A');
-    // Build B's worker takes over once this page has all it needs, and drops build A.
-    for (let i = 0; i < 100 && (await cached()).join() !== vb; ++i) await page.waitForTimeout(50);
-    assert.deepEqual(await cached(), [vb]);
-
-    await page.reload();
-    await drillShown(page);
-    assert.equal(await build(), 'b', 'the second reload is build B');
-    const styleSheet = await page.evaluate(async () => {
-      const cache = await caches.open((await caches.keys())[0]);
-      return (await cache.match('style.css')).text();
-    });
-    assert.ok(styleSheet.includes('--build: b'), 'and its kept files are B\'s');
-    await playOneRightOneWrong(page);
-    await context.close();
-    await server.close();
   });
 });
 

@@ -173,13 +173,14 @@ describe('the window on a page', () => {
         return { box: [box.left, box.top, box.width, box.height], store: [canvas.width, canvas.height],
           button: [button.left - box.left, button.top - box.top, button.width, button.height] };
       });
-      assert.ok(Math.abs(r.box[2] - 415 * scale) < 0.01 && Math.abs(r.box[3] - 468 * scale) < 0.01,
-        `size ${r.box}`);
+      // Within the browser's layout unit, 1/64 pixel, once for each edge.
+      const near = (a, b) => Math.abs(a - b) <= 1 / 32;
+      assert.ok(near(r.box[2], 415 * scale) && near(r.box[3], 468 * scale), `size ${r.box}`);
       assert.ok(Math.abs(r.box[0] - (width - 415 * scale) / 2) <= 1, `left ${r.box[0]}`);
       assert.ok(Math.abs(r.box[1] - (height - 468 * scale) / 2) <= 1, `top ${r.box[1]}`);
-      assert.ok(r.box[0] >= 0 && r.box[1] >= 0 && r.box[0] + r.box[2] <= width + 0.01 &&
-        r.box[1] + r.box[3] <= height + 0.01, 'inside the viewport');
-      r.button.forEach((v, i) => assert.ok(Math.abs(v - [8, 80, 401, 33][i] * scale) < 0.01, `button ${r.button}`));
+      assert.ok(r.box[0] >= 0 && r.box[1] >= 0 && r.box[0] + r.box[2] <= width + 1 / 32 &&
+        r.box[1] + r.box[3] <= height + 1 / 32, 'inside the viewport');
+      r.button.forEach((v, i) => assert.ok(near(v, [8, 80, 401, 33][i] * scale), `button ${r.button}`));
       // As many pixels in the canvas's store as the screen gives it.
       assert.deepEqual(r.store, [Math.round(400 * scale * ratio), Math.round(233 * scale * ratio)]);
       await page.context().close();

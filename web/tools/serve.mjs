@@ -2,10 +2,11 @@
 // needs (WebAssembly must come as application/wasm), ETags so that browsers and the service
 // worker can revalidate, and nothing outside the folder.
 //
-//   node web/tools/serve.mjs DIR [PORT]
+//   node web/tools/serve.mjs DIR [PORT] [--hold REGEXP]
 //
 // Also imported by the browser tests, which switch the folder, stop the server and read the
-// requests it saw.
+// requests it saw. With `hold`, the answers to the paths it matches wait until release() (on
+// the command line: until a line comes on the standard input), as over a slow network.
 
 import { createHash } from 'node:crypto';
 import { readFile, stat } from 'node:fs/promises';
@@ -25,12 +26,15 @@ const TYPES = {
   '.txt': 'text/plain; charset=utf-8',
 };
 
-export async function serve(root, { port = 0 } = {}) {
+export async function serve(root, { port = 0, hold = null } = {}) {
   let folder = path.resolve(root);
   const requests = [];
+  let release;
+  const released = new Promise((done) => { release = done; });
   const server = createServer(async (request, response) => {
     const url = new URL(request.url, 'http://localhost');
     requests.push({ method: request.method, path: url.pathname });
+    if (hold?.test(url.pathname)) await released;
     if (request.method !== 'GET' && request.method !== 'HEAD') {
       response.writeHead(405, { Allow: 'GET, HEAD' }).end();
       return;
@@ -67,6 +71,9 @@ export async function serve(root, { port = 0 } = {}) {
     useFolder(dir) {
       folder = path.resolve(dir);
     },
+    release() {
+      release();
+    },
     close() {
       server.closeAllConnections();
       return new Promise((resolve) => server.close(resolve));
@@ -75,11 +82,15 @@ export async function serve(root, { port = 0 } = {}) {
 }
 
 if (process.argv[1] === fileURLToPath(import.meta.url)) {
-  const [dir, port = '8080'] = process.argv.slice(2);
+  const args = process.argv.slice(2);
+  const at = args.indexOf('--hold');
+  const hold = at >= 0 ? new RegExp(args.splice(at, 2)[1]) : null;
+  const [dir, port = '8080'] = args;
   if (!dir) {
-    console.error('usage: serve.mjs DIR [PORT]');
+    console.error('usage: serve.mjs DIR [PORT] [--hold REGEXP]');
     process.exit(2);
   }
-  const server = await serve(dir, { port: Number(port) });
+  const server = await serve(dir, { port: Number(port), hold });
   console.log(`Serving ${path.resolve(dir)} on ${server.url} (Ctrl+C stops)`);
+  if (hold) process.stdin.once('data', () => server.release());
 }

@@ -1,0 +1,119 @@
+// Watches the page until the program is running: tells the pupil and the teacher, in words and
+// to screen readers, when the drill cannot start, and keeps a press of the start button made
+// before the program is ready. It is written into index.html ahead of every file it watches, so
+// it is there even when all the others are missing; plain old JavaScript, so that a browser
+// too old for the drill still reads it and says so.
+(function () {
+  'use strict';
+  var state = 'loading';
+  var pressed = false;
+  var root = document.documentElement;
+
+  var PUPIL = 'ドリルを始められませんでした。ページを読み込み直してください。直らないときは、先生に知らせてください。';
+  var BROWSERS = '動くブラウザー：Chrome と Edge は 97 以降、Safari は 16 以降（iPad は iPadOS 16 以降）、Firefox は 102 以降。';
+  var COPYING = 'サーバーのフォルダーを更新している途中なら、すべてのファイルをコピーし終えてから読み込み直してください。';
+
+  function show(teacher) {
+    var drill = document.getElementById('Form1');
+    if (drill) drill.hidden = true;
+    var box = document.getElementById('failure');
+    var pupil = document.createElement('p');
+    pupil.textContent = PUPIL;
+    var note = document.createElement('p');
+    note.className = 'teacher';
+    note.textContent = '（先生へ）' + teacher + BROWSERS;
+    box.appendChild(pupil);
+    box.appendChild(note);
+  }
+
+  // A build that the service worker kept and that does not start is not kept: the next visit
+  // asks the server again.
+  function drop() {
+    var workers = navigator.serviceWorker;
+    if (!workers || !workers.controller) return;
+    workers.getRegistration().then(function (registration) {
+      if (registration) registration.unregister();
+    });
+    if (!window.caches) return;
+    caches.keys().then(function (keys) {
+      for (var i = 0; i < keys.length; ++i) {
+        if (keys[i].indexOf('sector-drill ') === 0) caches['delete'](keys[i]);
+      }
+    });
+  }
+
+  // `teacher` is the teacher's line, or a function that finds it out and hands it on.
+  function fail(teacher) {
+    if (state !== 'loading') return;
+    state = 'failed';
+    root.setAttribute('data-drill', 'failed');
+    drop();
+    var find = typeof teacher === 'function' ? teacher : function (say) { say(teacher); };
+    find(function (text) {
+      if (document.readyState === 'loading') {
+        document.addEventListener('DOMContentLoaded', function () { show(text); });
+      } else {
+        show(text);
+      }
+    });
+  }
+
+  // A file of the build that did not come, or not as this page's build wrote it. The check of
+  // its digest hides the server's answer, so the server is asked once more, to tell the teacher
+  // which it was.
+  function notLoaded(file) {
+    return function (say) {
+      var said = function (why) {
+        say('「' + file + '」を読み込めませんでした（' + why + '）。' + COPYING);
+      };
+      if (!window.fetch) return said('サーバーにないか、中身がこのページの版と違います');
+      fetch(file, { method: 'HEAD', cache: 'no-store' }).then(function (response) {
+        said(response.ok ? '中身がこのページの版のものと違います' : 'サーバーの応答 ' + response.status);
+      }, function () {
+        said('サーバーにつながりません');
+      });
+    };
+  }
+
+  // The script and the style sheet: without either the drill cannot run or look right. A
+  // picture or a font that does not come leaves the drill playable.
+  window.addEventListener('error', function (event) {
+    var target = event.target;
+    if (target === window) {
+      fail('起動中にエラーが起きました（' + event.message + '）。');
+    } else if (target.tagName === 'SCRIPT' || (target.tagName === 'LINK' && target.rel === 'stylesheet')) {
+      fail(notLoaded(target.getAttribute('src') || target.getAttribute('href')));
+    }
+  }, true);
+  window.addEventListener('unhandledrejection', function (event) {
+    fail('起動中にエラーが起きました（' + event.reason + '）。');
+  });
+  if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
+    fail('このブラウザーでは WebAssembly が使えないか、止められています。');
+  }
+
+  // A click, a tap, a key or a screen reader's press on the start button before the program is
+  // ready; it is made again once the program is.
+  document.addEventListener('click', function (event) {
+    if (state === 'loading' && event.target && event.target.id === 'Command1') pressed = true;
+  }, true);
+
+  window.sectorDrill = {
+    started: function () {
+      if (state !== 'loading') return;
+      state = 'started';
+      root.setAttribute('data-drill', 'started');
+      var start = document.getElementById('Command1');
+      if (pressed && !start.hidden) start.click();
+    },
+    fileFailed: function (file) {
+      fail(notLoaded(file));
+    },
+    wasmFailed: function (error) {
+      fail('このブラウザーでは WebAssembly が使えないか、止められています（' + error + '）。');
+    },
+    startFailed: function (what) {
+      fail('起動中にエラーが起きました（' + what + '）。');
+    }
+  };
+})();

@@ -1,0 +1,199 @@
+#include "start_screen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+#include <vector>
+
+#include "control_table.h"
+#include "css.h"
+
+namespace web {
+namespace {
+
+using ui::kControls;
+using ui::kTwipsPerPixel;
+
+constexpr int kWidth = ui::kClientWidthTwips / kTwipsPerPixel;
+constexpr int kHeight = ui::kClientHeightTwips / kTwipsPerPixel;
+
+std::string escaped(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += "&quot;"; break;
+            default: out += c;
+        }
+    }
+    return out;
+}
+
+std::string attribute(const char* name, std::string_view value) {
+    return std::string(" ") + name + "=\"" + escaped(value) + '"';
+}
+
+// The faces the page serves, subsets of IPA Gothic under names of their own, then the same
+// faces where installed for characters outside the subsets.
+std::string family(ui::Face face) {
+    if (face == ui::Face::Gothic) return "\"Drill Gothic\", \"IPAGothic\", monospace";
+    return "\"Drill PGothic\", \"IPAPGothic\", sans-serif";
+}
+
+// Points at 96 dots per inch. Without a font of its own a control takes the dialog font, 9 pt
+// of the proportional face.
+double fontPixels(const ui::Font& font) {
+    const double points = font.face == ui::Face::WindowDefault ? 9 : font.points;
+    return static_cast<double>(std::lround(points * 96 / 72));
+}
+
+// Where a control lies. A line is a bar of its width, centred on the line through its end
+// points, with round ends.
+std::string place(const ui::ControlRow& row) {
+    const ui::Twips& t = row.twips;
+    if (row.kind == ui::Kind::Line) {
+        constexpr int half = ui::kLineWidth / 2;
+        return css("left", windowLength(t.a / kTwipsPerPixel - half)) +
+               css("top", windowLength(t.b / kTwipsPerPixel - half)) +
+               css("width", windowLength((t.c - t.a) / kTwipsPerPixel + ui::kLineWidth)) +
+               css("height", windowLength(ui::kLineWidth)) +
+               css("border-radius", windowLength(ui::kLineWidth / 2.0)) +
+               css("background-color", cssColour(ui::kBlack));
+    }
+    return css("left", windowLength(t.a / kTwipsPerPixel)) +
+           css("top", windowLength(t.b / kTwipsPerPixel)) +
+           css("width", windowLength(t.c / kTwipsPerPixel)) +
+           css("height", windowLength(t.d / kTwipsPerPixel));
+}
+
+std::string paint(const ui::ControlRow& row) {
+    std::string declarations;
+    if (row.back != ui::kDefault) declarations += css("background-color", cssColour(row.back));
+    if (row.kind == ui::Kind::Label || row.kind == ui::Kind::TextBox) {
+        // Text defaults to black, the colour the fixed backgrounds were chosen for.
+        declarations += css("color", cssColour(row.fore != ui::kDefault ? row.fore : ui::kBlack));
+    }
+    if (row.kind == ui::Kind::Label || row.kind == ui::Kind::TextBox ||
+        row.kind == ui::Kind::CommandButton) {
+        declarations += css("font-family", family(row.font.face)) +
+                        css("font-size", windowLength(fontPixels(row.font))) +
+                        css("font-weight", row.font.bold ? "700" : "400") +
+                        css("text-align", row.align == ui::Align::Right ? "right" : "center");
+    }
+    return declarations;
+}
+
+// "banner.png" and "banner@2x.png" for screens of twice the density.
+std::string twiceSize(std::string_view file) {
+    const std::size_t dot = file.rfind('.');
+    return std::string(file.substr(0, dot)) + "@2x" + std::string(file.substr(dot));
+}
+
+std::string element(const ui::ControlRow& row) {
+    const std::string id = attribute("id", row.name);
+    const std::string shown = row.visible ? "" : " hidden";
+    const std::string heard = row.readAloud ? "" : attribute("aria-hidden", "true");
+    const auto pixels = [](int twips) { return std::to_string(twips / kTwipsPerPixel); };
+    switch (row.kind) {
+        case ui::Kind::TextBox:
+            // The number keyboard on a touch screen, and nothing offered or remembered: a
+            // pupil's answers stay with the page. What can be typed is not restricted.
+            return "<input" + id + attribute("type", "text") + attribute("inputmode", "numeric") +
+                   attribute("autocomplete", "off") + attribute("autocorrect", "off") +
+                   attribute("autocapitalize", "off") + attribute("spellcheck", "false") +
+                   attribute("enterkeyhint", "next") + attribute("aria-label", row.accessibleName) +
+                   shown + heard + ">";
+        case ui::Kind::CommandButton:
+            // The first control in the keyboard order has the focus when the window is shown.
+            return "<button" + id + attribute("type", "button") +
+                   (row.tabIndex == 1 ? " autofocus" : "") + shown + heard + ">" +
+                   escaped(row.caption) + "</button>";
+        case ui::Kind::Canvas:
+            return "<canvas" + id + attribute("width", pixels(row.twips.c)) +
+                   attribute("height", pixels(row.twips.d)) + attribute("tabindex", "0") +
+                   attribute("role", "img") + attribute("aria-label", row.accessibleName) + shown +
+                   heard + "></canvas>";
+        case ui::Kind::Picture:
+            return "<img" + id + attribute("src", row.caption) +
+                   attribute("srcset", twiceSize(row.caption) + " 2x") +
+                   attribute("width", pixels(row.twips.c)) +
+                   attribute("height", pixels(row.twips.d)) + attribute("alt", row.accessibleName) +
+                   attribute("draggable", "false") + shown + heard + ">";
+        case ui::Kind::Label: {
+            // The verdict mark and the hint are named by the program after what they mean.
+            const bool named = row.name == "Label8" || row.name == "Label9";
+            return "<div" + id + attribute("class", "label") +
+                   (named ? attribute("role", "img") : "") + shown + heard + ">" +
+                   escaped(row.caption) + "</div>";
+        }
+        case ui::Kind::Line:
+            return "<div" + id + shown + heard + "></div>";
+    }
+    return "";
+}
+
+// The order of the elements in the document: the order of the screen, top to bottom and left
+// to right, in which a screen reader reads them; but the controls that take the focus keep the
+// window's keyboard order among themselves, as the Tab key follows the document.
+std::vector<int> documentOrder() {
+    std::vector<int> order(kControls.size());
+    for (int i = 0; i < static_cast<int>(order.size()); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [](int a, int b) {
+        const ui::Twips& ta = kControls[a].twips;
+        const ui::Twips& tb = kControls[b].twips;
+        return ta.b != tb.b ? ta.b < tb.b : ta.a < tb.a;
+    });
+    std::vector<int> focusable;
+    for (int i : order) {
+        if (kControls[i].tabIndex >= 0) focusable.push_back(i);
+    }
+    std::vector<int> byTabIndex = focusable;
+    std::stable_sort(byTabIndex.begin(), byTabIndex.end(),
+                     [](int a, int b) { return kControls[a].tabIndex < kControls[b].tabIndex; });
+    auto next = byTabIndex.begin();
+    for (int& i : order) {
+        if (kControls[i].tabIndex >= 0) i = *next++;
+    }
+    return order;
+}
+
+}  // namespace
+
+StartScreen startScreen() {
+    StartScreen screen;
+    const std::string background = cssColour(ui::kBackground);
+
+    // The area the window fits into, scaled as a whole and centred: the viewport, unless the
+    // program sets --vw, --vh and the area's place --x, --y itself, where the visible part of
+    // the page is smaller, as with a touch screen's keyboard up. --u is one window pixel.
+    screen.css = ":root{" + css("--vw", "100vw") + css("--vh", "100vh") + css("--x", "0px") +
+                 css("--y", "0px") + css("--u", windowLength(1)) + "}\n";
+    // Where browsers know it, the height of what is visible now, toolbars shown or not.
+    screen.css += "@supports (height:100dvh){:root{--vh:100dvh}}\n";
+    screen.css += "html,body{" + css("background-color", background) + "}\n";
+    screen.css +=
+        "#Form1{" +
+        css("left", "calc(var(--x) + (var(--vw) - " + windowLength(kWidth) + ")/2)") +
+        css("top", "calc(var(--y) + (var(--vh) - " + windowLength(kHeight) + ")/2)") +
+        css("width", windowLength(kWidth)) + css("height", windowLength(kHeight)) +
+        css("background-color", background) + "}\n";
+
+    screen.html = "<div id=\"Form1\">";
+    for (int i : documentOrder()) {
+        const ui::ControlRow& row = kControls[static_cast<std::size_t>(i)];
+        screen.html += "\n" + element(row);
+        // Higher in the table lies in front; the windowed five head the table.
+        screen.css += "#" + std::string(row.name) + "{" + place(row) + paint(row) +
+                      css("z-index", std::to_string(kControls.size() - static_cast<std::size_t>(i))) +
+                      "}\n";
+    }
+    // What each event changed, spoken to those who cannot see it.
+    screen.html +=
+        "\n<div id=\"announcer\" class=\"reader-only\" role=\"status\" aria-live=\"polite\" "
+        "aria-atomic=\"true\"></div>\n</div>";
+    return screen;
+}
+
+}  // namespace web

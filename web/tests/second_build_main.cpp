@@ -1,0 +1,14 @@
+// The shipped page with one more call between its script and its WebAssembly: a second build
+// of the same tree, for the tests of an update. It marks the page as build b.
+#include <emscripten.h>
+
+#include "clock_random_source.h"
+#include "form1_page.h"
+
+EM_JS(void, markSecondBuild, (), { document.documentElement.dataset.build = 'b'; });
+
+int main() {
+    static quiz::ClockRandomSource random;
+    markSecondBuild();
+    web::Form1Page::open(random);
+}
