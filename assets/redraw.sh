@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
-# Redraws the pictures in this folder from draw_assets.cpp (needs Qt 6 and the IPA Gothic fonts).
+# Redraws the pictures in this folder from draw_assets.cpp (needs Qt 6 and the IPA Gothic fonts),
+# then puts the banner and the credit strip into 128 colours, as such pictures come, at a third
+# of their bytes: they are on the page's first screen (needs pngquant).
 set -euo pipefail
 cd "$(dirname "$0")"
 tool=$(mktemp -d)
 trap 'rm -rf "$tool"' EXIT
 g++ -std=c++17 -O1 -fPIC draw_assets.cpp -o "$tool/draw_assets" $(pkg-config --cflags --libs Qt6Gui)
 QT_QPA_PLATFORM=offscreen "$tool/draw_assets" .
+for picture in banner banner@2x credit credit@2x; do
+    pngquant --quality=90-100 --speed 1 --strip --force --output "$picture.png" 128 "$picture.png"
+done
