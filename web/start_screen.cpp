@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string_view>
 #include <vector>
 
@@ -42,10 +43,11 @@ std::string family(ui::Face face) {
     return "\"Drill PGothic\", \"IPAPGothic\", sans-serif";
 }
 
-// Points at 96 dots per inch. Without a font of its own a control takes the dialog font, 9 pt
-// of the proportional face.
+// Points at 96 dots per inch. Without a font of its own a control takes the browser's own size
+// for a button's text, 10 pt, in the proportional face: at 9 pt a phone's screen, which shows
+// the window a little smaller than its own size, would make it too small to read.
 double fontPixels(const ui::Font& font) {
-    const double points = font.face == ui::Face::WindowDefault ? 9 : font.points;
+    const double points = font.face == ui::Face::WindowDefault ? 10 : font.points;
     return static_cast<double>(std::lround(points * 96 / 72));
 }
 
@@ -58,8 +60,7 @@ std::string place(const ui::ControlRow& row) {
         return css("left", windowLength(t.a / kTwipsPerPixel - half)) +
                css("top", windowLength(t.b / kTwipsPerPixel - half)) +
                css("width", windowLength((t.c - t.a) / kTwipsPerPixel + ui::kLineWidth)) +
-               css("height", windowLength(ui::kLineWidth)) +
-               css("border-radius", windowLength(ui::kLineWidth / 2.0)) +
+               css("height", windowLength(ui::kLineWidth)) + css("border-radius", "9999px") +
                css("background-color", cssColour(ui::kBlack));
     }
     return css("left", windowLength(t.a / kTwipsPerPixel)) +
@@ -159,6 +160,47 @@ std::vector<int> documentOrder() {
     return order;
 }
 
+// The code points of UTF-8 text, each once, in order.
+std::vector<char32_t> codePoints(std::string_view text) {
+    std::vector<char32_t> points;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const int length = byte < 0x80 ? 1 : byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
+        char32_t point = length == 1 ? byte : byte & (0x7F >> length);
+        for (int k = 1; k < length && i + k < text.size(); ++k) {
+            point = (point << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        }
+        if (std::find(points.begin(), points.end(), point) == points.end()) points.push_back(point);
+        i += static_cast<std::size_t>(length);
+    }
+    return points;
+}
+
+// The proportional face's part for the start screen: the captions shown before the start (the
+// question number too, which lies under the start button and is laid out all the same).
+std::string startText() {
+    std::string text;
+    for (const ui::ControlRow& row : kControls) {
+        const bool lettered = row.kind == ui::Kind::Label || row.kind == ui::Kind::CommandButton;
+        if (row.visible && lettered && row.font.face != ui::Face::Gothic) text += row.caption;
+    }
+    return text;
+}
+
+std::string startFace(std::string_view text) {
+    std::string range;
+    for (char32_t point : codePoints(text)) {
+        char buffer[16];
+        std::snprintf(buffer, sizeof buffer, "%sU+%X", range.empty() ? "" : ",",
+                      static_cast<unsigned>(point));
+        range += buffer;
+    }
+    // Defined after the whole face, so that it is the one asked for these characters.
+    return "@font-face{" + css("font-family", "\"Drill PGothic\"") +
+           css("src", "url(\"fonts/drill-pgothic-start.woff2\") format(\"woff2\")") +
+           css("font-display", "block") + css("unicode-range", range) + "}\n";
+}
+
 }  // namespace
 
 StartScreen startScreen() {
@@ -172,6 +214,8 @@ StartScreen startScreen() {
                  css("--y", "0px") + css("--u", windowLength(1)) + "}\n";
     // Where browsers know it, the height of what is visible now, toolbars shown or not.
     screen.css += "@supports (height:100dvh){:root{--vh:100dvh}}\n";
+    screen.startText = startText();
+    screen.css += startFace(screen.startText);
     screen.css += "html,body{" + css("background-color", background) + "}\n";
     screen.css +=
         "#Form1{" +

@@ -12,6 +12,9 @@ namespace web {
 struct StartScreen {
     std::string html;
     std::string css;
+    // The characters the start screen shows in the proportional face, which the page serves
+    // as a face of their own, a small part of the whole, so that the start screen needs little.
+    std::string startText;
 };
 
 StartScreen startScreen();

@@ -1,6 +1,8 @@
-// Run at build time: prints, as one JSON object, what the page's shell takes from the control
-// table: the window's caption and background colour, and the start screen's HTML and style.
+// Run at build time: writes to the file it is given, as one JSON object, what the page's shell
+// takes from the control table: the window's caption and background colour, and the start
+// screen's HTML, style and characters.
 #include <cstdio>
+#include <fstream>
 #include <string>
 #include <string_view>
 
@@ -29,11 +31,16 @@ std::string json(std::string_view text) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fputs("usage: write-start-screen OUTPUT.json\n", stderr);
+        return 2;
+    }
     const web::StartScreen screen = web::startScreen();
-    const std::string object = "{\"caption\":" + json(ui::kCaption) +
-                               ",\"background\":" + json(web::cssColour(ui::kBackground)) +
-                               ",\"html\":" + json(screen.html) + ",\"css\":" + json(screen.css) +
-                               "}\n";
-    std::fwrite(object.data(), 1, object.size(), stdout);
+    std::ofstream out(argv[1]);
+    out << "{\"caption\":" << json(ui::kCaption)
+        << ",\"background\":" << json(web::cssColour(ui::kBackground))
+        << ",\"html\":" << json(screen.html) << ",\"css\":" << json(screen.css)
+        << ",\"startText\":" << json(screen.startText) << "}\n";
+    return out ? 0 : 1;
 }

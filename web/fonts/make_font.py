@@ -5,9 +5,15 @@ unique and PostScript names are replaced; the copyright and licence records stay
 holds every character of the texts given and the characters a pupil types: printable ASCII,
 their fullwidth forms and the ideographic space.
 
+With --start-screen, the subset holds exactly the characters the start screen shows in the
+face, as the page's build writes them (startText of its JSON), for a face of their own that the
+page needs before anything else.
+
 Usage: make_font.py SOURCE.ttf FAMILY OUTPUT.woff2 TEXT_FILE...
+       make_font.py SOURCE.ttf FAMILY OUTPUT.woff2 --start-screen START_SCREEN.json
 """
 
+import json
 import sys
 
 from fontTools import subset
@@ -46,7 +52,12 @@ def main(argv):
     options.notdef_outline = True
     font = subset.load_font(source, options)
     subsetter = subset.Subsetter(options)
-    subsetter.populate(unicodes=characters(texts))
+    if texts[0] == "--start-screen" and len(texts) == 2:
+        with open(texts[1], encoding="utf-8") as screen:
+            unicodes = sorted({ord(c) for c in json.load(screen)["startText"]})
+    else:
+        unicodes = characters(texts)
+    subsetter.populate(unicodes=unicodes)
     subsetter.subset(font)
     rename(font, family)
     subset.save_font(font, output, options)

@@ -1,8 +1,9 @@
-// Watches the page until the program is running: tells the pupil and the teacher, in words and
-// to screen readers, when the drill cannot start, and keeps a press of the start button made
-// before the program is ready. It is written into index.html ahead of every file it watches, so
-// it is there even when all the others are missing; plain old JavaScript, so that a browser
-// too old for the drill still reads it and says so.
+// Loads the program once the start screen, which comes with the page, is whole, and watches the
+// page until the program is running: tells the pupil and the teacher, in words and to screen
+// readers, when the drill cannot start, and keeps a press of the start button made before the
+// program is ready. It is written into index.html ahead of every file it watches, so it is
+// there even when all the others are missing; plain old JavaScript, so that a browser too old
+// for the drill still reads it and says so.
 (function () {
   'use strict';
   var state = 'loading';
@@ -97,6 +98,31 @@
   document.addEventListener('click', function (event) {
     if (state === 'loading' && event.target && event.target.id === 'Command1') pressed = true;
   }, true);
+
+  // The program's script, named and checked by its content: fetched once the start screen has
+  // been painted, so that on a slow network it does not hold the start screen back.
+  var loaded = false;
+  function load() {
+    if (loaded) return;
+    loaded = true;
+    var script = document.createElement('script');
+    script.src = '@SCRIPT_FILE@';
+    script.integrity = '@SCRIPT_INTEGRITY@';
+    document.head.appendChild(script);
+  }
+  function afterPaint() {
+    var painted = window.performance && performance.getEntriesByName && performance.getEntriesByName('first-contentful-paint');
+    if (painted && painted.length) return load();
+    try {
+      new PerformanceObserver(load).observe({ type: 'paint' });
+    } catch (error) {
+      requestAnimationFrame(function () { setTimeout(load, 0); });
+    }
+    // A tab in the background paints nothing.
+    setTimeout(load, document.hidden ? 0 : 500);
+  }
+  if (document.readyState === 'complete') afterPaint();
+  else window.addEventListener('load', afterPaint);
 
   window.sectorDrill = {
     started: function () {

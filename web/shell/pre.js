@@ -2,6 +2,13 @@
 // page's build writes their name and digest in here, and the browser checks them. The page's
 // start-up watch (in index.html) hears when the drill is on the page or cannot start. Then a
 // service worker keeps the build for working offline.
+// The faces the start screen does not show, the fixed-pitch one and the rest of the
+// proportional one, are first needed once it is pressed.
+if (document.fonts) {
+  document.fonts.load('1em "Drill Gothic"');
+  document.fonts.load('1em "Drill PGothic"', '発');
+}
+
 Module['instantiateWasm'] = function (imports, receive) {
   var file = '@WASM_FILE@';
   var boot = window.sectorDrill;

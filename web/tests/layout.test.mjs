@@ -18,7 +18,7 @@ const LAYOUT = {
   Text2: [[144, 360, 49, 33], YELLOW, BLACK, G, 29, 400, 'center'],
   Text1: [[144, 400, 49, 33], YELLOW, BLACK, G, 29, 400, 'center'],
   Command2: [[304, 360, 105, 73], null, null, G, 27, 400, 'center', '判定'],
-  Command1: [[8, 80, 401, 33], null, null, P, 12, 400, 'center', 'ここをクリックしてスタート！'],
+  Command1: [[8, 80, 401, 33], null, null, P, 13, 400, 'center', 'ここをクリックしてスタート！'],
   Picture1: [[8, 120, 400, 233], 'rgb(255, 255, 192)'],
   Image2: [[8, 8, 401, 65]],
   Image1: [[132, 438, 277, 26]],

@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
-import { SITE, drillShown, serve, useChromium } from './support.mjs';
+import { SITE, serve, startScreenShown, useChromium } from './support.mjs';
 
 const env = useChromium();
 
@@ -17,7 +17,7 @@ async function heldPage(options = {}) {
   page.errors = [];
   page.on('pageerror', (error) => page.errors.push(error.message));
   await page.goto(server.url);
-  await drillShown(page);
+  await startScreenShown(page);
   return {
     page,
     async release() {
@@ -39,7 +39,7 @@ describe('the start screen', () => {
     const context = await env.browser.newContext({ viewport: { width: 415, height: 468 }, javaScriptEnabled: false });
     const page = await context.newPage();
     await page.goto(server.url);
-    await drillShown(page);
+    await startScreenShown(page);
     const seen = await page.evaluate(() => {
       const box = (id) => {
         const r = document.getElementById(id).getBoundingClientRect();

@@ -45,10 +45,16 @@ export async function openDrill(browser, url, options = {}) {
   return page;
 }
 
-// Until the start screen is whole: the controls built, the fonts and the pictures in.
-export async function drillShown(page) {
+// Until the start screen is whole, its fonts and pictures in, whether the program runs or not.
+export async function startScreenShown(page) {
   await page.waitForFunction(() => document.getElementById('Command1') &&
-    document.fonts.status === 'loaded' && [...document.images].every((i) => i.complete));
+    document.fonts.check('13px "Drill PGothic"', 'ここ') && [...document.images].every((i) => i.complete));
+}
+
+// Until the drill runs on its start screen.
+export async function drillShown(page) {
+  await startScreenShown(page);
+  await page.waitForFunction(() => document.documentElement.dataset.drill === 'started');
 }
 
 // Until the closing message has been dismissed and the drill taken off the page; the message

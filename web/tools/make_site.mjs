@@ -6,13 +6,12 @@
 // keeps. So a page can load the files of one build only, whatever a server or a cache on the
 // way holds.
 //
-//   node make_site.mjs --out DIR --module DIR --shell DIR --start-screen TOOL.js
+//   node make_site.mjs --out DIR --module DIR --shell DIR --start-screen START_SCREEN.json
 //       [NAME=SOURCE ...] [--beside NAME=SOURCE ...]
 //
 // NAME=SOURCE are the files the page loads; --beside those that come with them and are never
 // loaded (copied as they are).
 
-import { execFileSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
 import { mkdir, readFile, rm, writeFile } from 'node:fs/promises';
 import path from 'node:path';
@@ -69,8 +68,7 @@ function rename(text) {
 await rm(out, { recursive: true, force: true });
 await mkdir(out, { recursive: true });
 
-const screen = JSON.parse(execFileSync(process.execPath, [options['start-screen']],
-  { encoding: 'utf8', stdio: ['ignore', 'pipe', 'inherit'] }));
+const screen = JSON.parse(await readFile(options['start-screen'], 'utf8'));
 
 for (const [file, source] of loaded) await put(file, await readFile(source));
 
@@ -92,8 +90,10 @@ await put('manifest.webmanifest', Buffer.from(rename(fill(await shell('manifest.
 
 // The start-up watch is written into the page itself, allowed by its digest.
 // Without its comments and indents, which only the source needs.
-const boot = (await shell('boot.js')).split('\n').map((line) => line.trim())
-  .filter((line) => line && !line.startsWith('//')).join('\n');
+const scriptFile = files.get('sector-drill.js');
+const boot = fill((await shell('boot.js')).split('\n').map((line) => line.trim())
+  .filter((line) => line && !line.startsWith('//')).join('\n'),
+{ SCRIPT_FILE: scriptFile.name, SCRIPT_INTEGRITY: scriptFile.integrity });
 const html = rename(fill(await shell('index.html.in'), {
   ...page,
   BOOT: boot,

@@ -75,6 +75,7 @@ export async function serve(root, { port = 0, hold = null } = {}) {
       release();
     },
     close() {
+      release();
       server.closeAllConnections();
       return new Promise((resolve) => server.close(resolve));
     },
