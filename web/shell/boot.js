@@ -9,6 +9,8 @@
   var state = 'loading';
   var pressed = false;
   var root = document.documentElement;
+  // Without this mark, as when scripts are off, the page shows no drill, only what says so.
+  root.setAttribute('data-drill', 'loading');
 
   var PUPIL = 'ドリルを始められませんでした。ページを読み込み直してください。直らないときは、先生に知らせてください。';
   var BROWSERS = '動くブラウザー：Chrome と Edge は 97 以降、Safari は 16 以降（iPad は iPadOS 16 以降）、Firefox は 102 以降。';
@@ -25,6 +27,7 @@
     note.textContent = '（先生へ）' + teacher + BROWSERS;
     box.appendChild(pupil);
     box.appendChild(note);
+    root.setAttribute('data-drill', 'failed');
   }
 
   // A build that the service worker kept and that does not start is not kept: the next visit
@@ -47,7 +50,6 @@
   function fail(teacher) {
     if (state !== 'loading') return;
     state = 'failed';
-    root.setAttribute('data-drill', 'failed');
     drop();
     var find = typeof teacher === 'function' ? teacher : function (say) { say(teacher); };
     find(function (text) {

@@ -52,18 +52,20 @@ const wasmOf = async (site) => (await siteFiles(site)).find((file) => file.endsW
 // Until the service worker, if the page has one, is done with installing: the update check a
 // visit makes, made at once so that each visit ends in a known state.
 async function settle(page) {
-  await page.evaluate(async () => {
+  const state = await page.evaluate(async () => {
     const registration = await navigator.serviceWorker.getRegistration();
-    if (!registration) return;
+    if (!registration) return 'no worker';
     await registration.update().catch(() => {});
     const worker = registration.installing ?? registration.waiting;
-    if (!worker) return;
-    await new Promise((done) => {
-      const check = () => ['activated', 'redundant'].includes(worker.state) && done();
+    if (!worker) return 'settled';
+    return new Promise((done) => {
+      const check = () => ['activated', 'redundant'].includes(worker.state) && done('settled');
       worker.addEventListener('statechange', check);
       check();
+      setTimeout(() => done(`a worker still ${worker.state}`), 20000);
     });
   });
+  assert.ok(state !== undefined && !state.startsWith('a worker'), state);
 }
 
 // One visit: which build the page is, whether the drill started (and answers its start
@@ -71,11 +73,11 @@ async function settle(page) {
 async function visit(context, url) {
   const page = await context.newPage();
   await page.goto(url);
-  await page.waitForFunction(() => document.documentElement.dataset.drill, null, { timeout: 10000 })
-    .catch(() => {});
+  await page.waitForFunction(() => ['started', 'failed'].includes(document.documentElement.dataset.drill), null,
+    { timeout: 10000 }).catch(() => {});
   const seen = await page.evaluate(() => ({
     build: document.documentElement.dataset.build ?? 'a',
-    drill: document.documentElement.dataset.drill ?? 'blank',
+    drill: document.documentElement.dataset.drill === 'loading' ? 'blank' : document.documentElement.dataset.drill,
     message: document.getElementById('failure')?.textContent ?? '',
     fromWorker: navigator.serviceWorker.controller !== null,
   }));

@@ -9,9 +9,9 @@ import { SITE, serve, startScreenShown, useChromium } from './support.mjs';
 
 const env = useChromium();
 
-// The page with its WebAssembly held back until the test lets it come.
-async function heldPage(options = {}) {
-  const server = await serve(SITE, { hold: /\.wasm$/ });
+// The page with its WebAssembly (or what `hold` matches) held back until the test lets it come.
+async function heldPage(options = {}, hold = /\.wasm$/) {
+  const server = await serve(SITE, { hold });
   const context = await env.browser.newContext({ viewport: { width: 415, height: 468 }, locale: 'ja-JP', ...options });
   const page = await context.newPage();
   page.errors = [];
@@ -34,18 +34,15 @@ async function heldPage(options = {}) {
 const started = (page) => page.evaluate(() => document.documentElement.dataset.drill === 'started');
 
 describe('the start screen', () => {
-  test('is whole in the HTML the server sends, without any script', async () => {
-    const server = await serve(SITE);
-    const context = await env.browser.newContext({ viewport: { width: 415, height: 468 }, javaScriptEnabled: false });
-    const page = await context.newPage();
-    await page.goto(server.url);
-    await startScreenShown(page);
-    const seen = await page.evaluate(() => {
+  test('is whole in the HTML the server sends, before any of the program has come', async () => {
+    const held = await heldPage({}, /\.js$/);
+    const seen = await held.page.evaluate(() => {
       const box = (id) => {
         const r = document.getElementById(id).getBoundingClientRect();
         return [r.left, r.top, r.width, r.height];
       };
       return {
+        program: document.querySelectorAll('script[src]').length > 0 && !window.Module,
         controls: document.querySelectorAll('#Form1 > [id]').length,
         start: document.getElementById('Command1').textContent,
         boxes: ['Image2', 'Command1', 'Picture1', 'Image1'].map(box),
@@ -54,12 +51,24 @@ describe('the start screen', () => {
         shown: [...document.querySelectorAll('#Form1 > [id]')].filter((e) => e.checkVisibility()).map((e) => e.id),
       };
     });
+    assert.ok(seen.program, 'the program asked for, not come');
     assert.equal(seen.controls, 20, 'the 19 controls and the live region');
     assert.equal(seen.start, 'ここをクリックしてスタート！');
     assert.deepEqual(seen.boxes, [[8, 8, 401, 65], [8, 80, 401, 33], [8, 120, 400, 233], [132, 438, 277, 26]]);
     assert.equal(seen.canvas, 'rgb(255, 255, 192)', 'the canvas light yellow before anything draws on it');
     assert.equal(seen.onTop, 'Command1');
     assert.deepEqual(seen.shown.sort(), ['Command1', 'Image1', 'Image2', 'Label2', 'Picture1', 'announcer']);
+    await held.close();
+  });
+
+  test('without JavaScript, is not shown: the page says the drill needs it', async () => {
+    const server = await serve(SITE);
+    const context = await env.browser.newContext({ viewport: { width: 415, height: 468 }, javaScriptEnabled: false });
+    const page = await context.newPage();
+    await page.goto(server.url);
+    assert.equal(await page.locator('#Form1').isVisible(), false, 'no start button that does nothing');
+    assert.equal(await page.locator('noscript p').textContent(), 'このドリルを使うには、ブラウザーの JavaScript を有効にしてください。');
+    assert.ok(await page.locator('noscript p').isVisible());
     await context.close();
     await server.close();
   });

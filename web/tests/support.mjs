@@ -45,10 +45,12 @@ export async function openDrill(browser, url, options = {}) {
   return page;
 }
 
-// Until the start screen is whole, its fonts and pictures in, whether the program runs or not.
+// Until the start screen is whole, its face and pictures in, whether the program runs or not.
+// (The rest of the proportional face need not have come, so document.fonts.check cannot tell.)
 export async function startScreenShown(page) {
   await page.waitForFunction(() => document.getElementById('Command1') &&
-    document.fonts.check('13px "Drill PGothic"', 'ここ') && [...document.images].every((i) => i.complete));
+    [...document.fonts].some((f) => f.unicodeRange !== 'U+0-10FFFF' && f.status === 'loaded') &&
+    [...document.images].every((i) => i.complete));
 }
 
 // Until the drill runs on its start screen.

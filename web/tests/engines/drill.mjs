@@ -47,14 +47,14 @@ export async function openDrill(browser, url, size) {
   return page;
 }
 
-// Until the start screen is whole and the program runs behind it: the page says so on its root
-// (a page without its start-up watch, once the program built the controls), the fonts and the
-// pictures are in. A page that says the drill cannot start fails at once, with its words.
+// Until the start screen is whole and the program runs behind it: the page says so on its root,
+// the fonts and the pictures are in. A page that says the drill cannot start fails at once,
+// with its words.
 export async function drillShown(page) {
   const state = await page.waitFor(() => {
     const drill = document.documentElement.getAttribute('data-drill');
     if (drill === 'failed') return { failed: document.getElementById('failure')?.textContent };
-    const running = drill === 'started' || (!window.sectorDrill && document.getElementById('Command1'));
+    const running = drill === 'started';
     return running && document.fonts.status === 'loaded' && [...document.images].every((i) => i.complete) && {};
   }, null, { what: 'the start screen' });
   if (state.failed !== undefined) throw new Error(`the drill did not start: ${state.failed}`);
