@@ -6,7 +6,10 @@
 #            (bench/startup_profile.sh), which the machine's load does not move;
 #   turnaround: judge of a right answer to the next figure painted, in-process;
 #   core: the core alone: reduce, reading a box, one question, judging a huge box;
-#   idle: CPU time and wake-ups over 10 s, before the start and with the caret in a box.
+#   idle: CPU time and wake-ups over 10 s, before the start and with the caret in a box;
+#   page: the web page, navigation to its whole start screen against a static copy of that start
+#         screen, on this machine and under Lighthouse's mobile profile, and Lighthouse's
+#         performance audit (web/bench/).
 # The 10 MB judging prints ms_per_MB, labelled in seconds by Google Benchmark's inverse rate.
 # Usage: bench/run.sh [RUNS] [SECTION...]   (RUNS per program after a warm-up, 15 unless given;
 # every section unless some are named). PROGRAM=path times another build of the program against
@@ -25,7 +28,7 @@ if [[ ${1:-} =~ ^[0-9]+$ ]]; then
     shift
 fi
 sections=("$@")
-[ ${#sections[@]} -gt 0 ] || sections=(startup profile turnaround core idle)
+[ ${#sections[@]} -gt 0 ] || sections=(startup profile turnaround core idle page)
 bin=build-bench
 program=${PROGRAM:-$bin/app/sector-drill}
 baseline=$bin/bench/baseline
@@ -138,9 +141,18 @@ idle() {
     kill "$pid"; wait "$pid" 2>/dev/null || true
 }
 
+page() {
+    install_missing "${WEB_PACKAGES[@]}"
+    install_web_test_tools
+    build_web build-web >/dev/null
+    echo "== The page: its whole start screen against a static copy of it, $runs runs each"
+    node web/bench/load_time.mjs build-web/web/site "$runs"
+    node web/bench/lighthouse.mjs build-web/web/site 3
+}
+
 for section in "${sections[@]}"; do
     case $section in
-        startup | profile | turnaround | core | idle) "$section" ;;
-        *) echo "no section $section: startup, profile, turnaround, core, idle" >&2; exit 2 ;;
+        startup | profile | turnaround | core | idle | page) "$section" ;;
+        *) echo "no section $section: startup, profile, turnaround, core, idle, page" >&2; exit 2 ;;
     esac
 done
