@@ -4,7 +4,9 @@
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
-import { SITE, answerByKeyboard, fraction, openDrill, question, useChromium } from './support.mjs';
+import {
+  BOXES, OVERLAPS, SHOWN_AT_START, SITE, answerByKeyboard, fraction, openDrill, question, useChromium,
+} from './support.mjs';
 
 const YELLOW = 'rgb(255, 255, 0)';
 const RED = 'rgb(255, 0, 0)';
@@ -12,30 +14,30 @@ const BLACK = 'rgb(0, 0, 0)';
 const G = 'Drill Gothic';
 const P = 'Drill PGothic';
 
-// In CSS pixels at scale 1: left, top, width, height; back and text colour; face, size, weight
-// and alignment; the caption the control starts with.
-const LAYOUT = {
-  Text2: [[144, 360, 49, 33], YELLOW, BLACK, G, 29, 400, 'center'],
-  Text1: [[144, 400, 49, 33], YELLOW, BLACK, G, 29, 400, 'center'],
-  Command2: [[304, 360, 105, 73], null, null, G, 27, 400, 'center', '判定'],
-  Command1: [[8, 80, 401, 33], null, null, P, 13, 400, 'center', 'ここをクリックしてスタート！'],
-  Picture1: [[8, 120, 400, 233], 'rgb(255, 255, 192)'],
-  Image2: [[8, 8, 401, 65]],
-  Image1: [[132, 438, 277, 26]],
-  Label12: [[72, 400, 33, 33], YELLOW, BLACK, G, 29, 400, 'center', '°'],
-  Label11: [[104, 384, 33, 33], YELLOW, BLACK, G, 29, 700, 'center', '='],
-  Line2: [[142, 394, 53, 5], BLACK],
-  Label9: [[8, 360, 65, 33], YELLOW, RED, G, 29, 700, 'center', '？'],
-  Label10: [[104, 360, 41, 73], YELLOW],
-  Line1: [[6, 394, 101, 5], BLACK],
-  Label8: [[208, 360, 97, 73], YELLOW, RED, G, 73, 700, 'center', '？'],
-  Label7: [[72, 360, 33, 33], YELLOW, BLACK, G, 29, 400, 'center', '°'],
-  Label6: [[8, 400, 65, 33], YELLOW, BLACK, G, 29, 400, 'center', ' 360'],
-  Label5: [[304, 80, 105, 33], YELLOW, RED, P, 29, 400, 'right', ''],
-  Label4: [[176, 80, 129, 33], YELLOW, BLACK, P, 29, 400, 'center', '１発クリア'],
-  Label2: [[8, 80, 153, 33], RED, BLACK, P, 32, 400, 'center', '第１問'],
+// Back and text colour; face, size, weight and alignment; the caption the control starts with.
+// (The boxes: BOXES.)
+const LOOK = {
+  Text2: [YELLOW, BLACK, G, 29, 400, 'center'],
+  Text1: [YELLOW, BLACK, G, 29, 400, 'center'],
+  Command2: [null, null, G, 27, 400, 'center', '判定'],
+  Command1: [null, null, P, 13, 400, 'center', 'ここをクリックしてスタート！'],
+  Picture1: ['rgb(255, 255, 192)'],
+  Image2: [],
+  Image1: [],
+  Label12: [YELLOW, BLACK, G, 29, 400, 'center', '°'],
+  Label11: [YELLOW, BLACK, G, 29, 700, 'center', '='],
+  Line2: [BLACK],
+  Label9: [YELLOW, RED, G, 29, 700, 'center', '？'],
+  Label10: [YELLOW],
+  Line1: [BLACK],
+  Label8: [YELLOW, RED, G, 73, 700, 'center', '？'],
+  Label7: [YELLOW, BLACK, G, 29, 400, 'center', '°'],
+  Label6: [YELLOW, BLACK, G, 29, 400, 'center', ' 360'],
+  Label5: [YELLOW, RED, P, 29, 400, 'right', ''],
+  Label4: [YELLOW, BLACK, P, 29, 400, 'center', '１発クリア'],
+  Label2: [RED, BLACK, P, 32, 400, 'center', '第１問'],
 };
-const SHOWN_AT_START = ['Command1', 'Picture1', 'Image2', 'Image1', 'Label2'];
+const LAYOUT = Object.fromEntries(Object.entries(LOOK).map(([name, look]) => [name, [BOXES[name], ...look]]));
 
 // What the page shows of each control: its box relative to the window, style and caption.
 function rendered(page, name) {
@@ -137,24 +139,9 @@ describe('the window on a page', () => {
   test('stacks overlapping controls in table order, windowed ones in front', async () => {
     const page = await openDrill(env.browser, env.server.url);
     await showAll(page);
-    // A point in each one-pixel overlap, and what must lie on top there.
-    const overlaps = [
-      [304.5, 90, 'Label5'], // over Label4
-      [72.5, 370, 'Label9'], // over Label7
-      [72.5, 410, 'Label12'], // over Label6
-      [144.5, 370, 'Text2'], // over Label10
-      [144.5, 410, 'Text1'], // over Label10
-      [144.5, 396, 'Line2'], // over Label10
-      [120, 395, 'Label11'], // over Label10 and Line1
-      [304.5, 370, 'Command2'], // over Label8
-    ];
-    for (const [x, y, name] of overlaps) {
+    for (const [x, y, name] of OVERLAPS) {
       assert.equal(await page.evaluate(([x, y]) => document.elementFromPoint(x, y).id, [x, y]), name,
         `at (${x}, ${y})`);
-    }
-    // The gaps in the answer row show the window.
-    for (const [x, y] of [[200, 370], [170, 393]]) {
-      assert.equal(await page.evaluate(([x, y]) => document.elementFromPoint(x, y).id, [x, y]), 'Form1');
     }
     await page.context().close();
   });

@@ -76,21 +76,63 @@ export function fraction(angle) {
 }
 
 // The question on screen, as a pupil reads it: its number, its angle (the hint's caption holds
-// it even while the hint is hidden) and which box is given.
-export async function question(page) {
-  return page.evaluate(() => {
-    const text1 = document.getElementById('Text1').value;
-    const text2 = document.getElementById('Text2').value;
-    return {
-      number: Number(document.getElementById('Label2').textContent.match(/^第(\d+)問$/)?.[1]),
-      angle: Number(document.getElementById('Label9').textContent),
-      mode: text1 !== '' && text2 === '' ? 1 : 2,
-      text1,
-      text2,
-      focus: document.activeElement?.id,
-    };
-  });
+// it even while the hint is hidden), which box is given, and where the focus is. Run in the
+// page, by any engine's driver.
+export function readQuestion() {
+  const text1 = document.getElementById('Text1').value;
+  const text2 = document.getElementById('Text2').value;
+  return {
+    number: Number(document.getElementById('Label2').textContent.match(/^第(\d+)問$/)?.[1]),
+    angle: Number(document.getElementById('Label9').textContent),
+    mode: text1 !== '' && text2 === '' ? 1 : 2,
+    text1,
+    text2,
+    focus: document.activeElement?.id,
+  };
 }
+
+export async function question(page) {
+  return page.evaluate(readQuestion);
+}
+
+// Each control's box in CSS pixels at scale 1, relative to the window: left, top, width, height.
+export const BOXES = {
+  Text2: [144, 360, 49, 33],
+  Text1: [144, 400, 49, 33],
+  Command2: [304, 360, 105, 73],
+  Command1: [8, 80, 401, 33],
+  Picture1: [8, 120, 400, 233],
+  Image2: [8, 8, 401, 65],
+  Image1: [132, 438, 277, 26],
+  Label12: [72, 400, 33, 33],
+  Label11: [104, 384, 33, 33],
+  Line2: [142, 394, 53, 5],
+  Label9: [8, 360, 65, 33],
+  Label10: [104, 360, 41, 73],
+  Line1: [6, 394, 101, 5],
+  Label8: [208, 360, 97, 73],
+  Label7: [72, 360, 33, 33],
+  Label6: [8, 400, 65, 33],
+  Label5: [304, 80, 105, 33],
+  Label4: [176, 80, 129, 33],
+  Label2: [8, 80, 153, 33],
+};
+export const SHOWN_AT_START = ['Command1', 'Picture1', 'Image2', 'Image1', 'Label2'];
+
+// A point in each one-pixel overlap, relative to the window, and what must lie on top there;
+// and points in the gaps of the answer row, which show the window.
+export const OVERLAPS = [
+  [304.5, 90, 'Label5'], // over Label4
+  [72.5, 370, 'Label9'], // over Label7
+  [72.5, 410, 'Label12'], // over Label6
+  [144.5, 370, 'Text2'], // over Label10
+  [144.5, 410, 'Text1'], // over Label10
+  [144.5, 396, 'Line2'], // over Label10
+  [120, 395, 'Label11'], // over Label10 and Line1
+  [304.5, 370, 'Command2'], // over Label8
+  [200, 370, 'Form1'],
+  [170, 393, 'Form1'],
+];
 
 export const mark = (page) => page.locator('#Label8').textContent();
 export const focused = (page) => page.evaluate(() => document.activeElement?.id ?? null);

@@ -3,7 +3,7 @@
 
 import { after, afterEach, before } from 'node:test';
 
-import { fraction, serve } from '../support.mjs';
+import { fraction, readQuestion, serve } from '../support.mjs';
 import { firefox } from './firefox.mjs';
 import { webkit } from './webkit.mjs';
 
@@ -71,22 +71,7 @@ export const text = (page, name) => page.evaluate((name) => document.getElementB
 export const mark = (page) => text(page, 'Label8');
 export const focused = (page) => page.evaluate(() => document.activeElement?.id ?? null);
 
-// The question on screen as a pupil reads it: its number, its angle (the hint's caption holds
-// it even while the hint is hidden), which box is given, and where the focus is.
-export function question(page) {
-  return page.evaluate(() => {
-    const text1 = document.getElementById('Text1').value;
-    const text2 = document.getElementById('Text2').value;
-    return {
-      number: Number(document.getElementById('Label2').textContent.match(/^第(\d+)問$/)?.[1]),
-      angle: Number(document.getElementById('Label9').textContent),
-      mode: text1 !== '' && text2 === '' ? 1 : 2,
-      text1,
-      text2,
-      focus: document.activeElement?.id,
-    };
-  });
-}
+export const question = (page) => page.evaluate(readQuestion);
 
 export async function rightAnswer(page) {
   const q = await question(page);

@@ -4,32 +4,8 @@
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
-import { SITE } from '../support.mjs';
+import { BOXES, OVERLAPS, SHOWN_AT_START, SITE } from '../support.mjs';
 import { ENGINES, answerByKeyboard, openDrill, question, rightAnswer, useEngine } from './drill.mjs';
-
-// Each control's box in CSS pixels at scale 1, relative to the window: left, top, width, height.
-const BOXES = {
-  Text2: [144, 360, 49, 33],
-  Text1: [144, 400, 49, 33],
-  Command2: [304, 360, 105, 73],
-  Command1: [8, 80, 401, 33],
-  Picture1: [8, 120, 400, 233],
-  Image2: [8, 8, 401, 65],
-  Image1: [132, 438, 277, 26],
-  Label12: [72, 400, 33, 33],
-  Label11: [104, 384, 33, 33],
-  Line2: [142, 394, 53, 5],
-  Label9: [8, 360, 65, 33],
-  Label10: [104, 360, 41, 73],
-  Line1: [6, 394, 101, 5],
-  Label8: [208, 360, 97, 73],
-  Label7: [72, 360, 33, 33],
-  Label6: [8, 400, 65, 33],
-  Label5: [304, 80, 105, 33],
-  Label4: [176, 80, 129, 33],
-  Label2: [8, 80, 153, 33],
-};
-const SHOWN_AT_START = ['Command1', 'Picture1', 'Image2', 'Image1', 'Label2'];
 
 // Equal within the engines' layout units (1/64 pixel in WebKit and Chromium, 1/60 in Firefox),
 // once for each edge.
@@ -37,21 +13,6 @@ function near(actual, expected, what) {
   const off = actual.some((v, i) => Math.abs(v - expected[i]) > 1 / 32);
   assert.ok(!off, `${what}: [${actual}], not [${expected}]`);
 }
-
-// A point in each one-pixel overlap, relative to the window, and what must lie on top there.
-const OVERLAPS = [
-  [304.5, 90, 'Label5'], // over Label4
-  [72.5, 370, 'Label9'], // over Label7
-  [72.5, 410, 'Label12'], // over Label6
-  [144.5, 370, 'Text2'], // over Label10
-  [144.5, 410, 'Text1'], // over Label10
-  [144.5, 396, 'Line2'], // over Label10
-  [120, 395, 'Label11'], // over Label10 and Line1
-  [304.5, 370, 'Command2'], // over Label8
-  // The gaps in the answer row show the window.
-  [200, 370, 'Form1'],
-  [170, 393, 'Form1'],
-];
 
 // Each control's box relative to the window, and whether it shows.
 function boxes(page) {
