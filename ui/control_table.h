@@ -96,6 +96,9 @@ inline constexpr int kLineWidth = 5;
 inline constexpr std::string_view kCaption = "ミルポコ…割合を当てよう！";
 inline constexpr int kClientWidthTwips = 6225;
 inline constexpr int kClientHeightTwips = 7020;
+// The same in pixels, 415 x 468.
+inline constexpr int kClientWidth = kClientWidthTwips / kTwipsPerPixel;
+inline constexpr int kClientHeight = kClientHeightTwips / kTwipsPerPixel;
 inline constexpr Colour kBackground = kLightGreen;
 inline constexpr std::string_view kIcon = "icon.png";
 

@@ -24,10 +24,8 @@ std::string cssColour(ui::Colour colour) {
 }
 
 std::string windowLength(double pixels) {
-    constexpr int width = ui::kClientWidthTwips / ui::kTwipsPerPixel;
-    constexpr int height = ui::kClientHeightTwips / ui::kTwipsPerPixel;
-    return "min(var(--vw)*" + number(pixels) + "/" + std::to_string(width) + ",var(--vh)*" +
-           number(pixels) + "/" + std::to_string(height) + ")";
+    return "min(var(--vw)*" + number(pixels) + "/" + std::to_string(ui::kClientWidth) +
+           ",var(--vh)*" + number(pixels) + "/" + std::to_string(ui::kClientHeight) + ")";
 }
 
 }  // namespace web

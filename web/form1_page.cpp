@@ -7,8 +7,8 @@
 
 #include "accessible_text.h"
 #include "command_button.h"
-#include "css.h"
 #include "control_table.h"
+#include "css.h"
 #include "label.h"
 #include "line_control.h"
 #include "picture.h"
@@ -20,8 +20,8 @@ namespace {
 using ui::kControls;
 using ui::kTwipsPerPixel;
 
-constexpr int kWidth = ui::kClientWidthTwips / kTwipsPerPixel;
-constexpr int kHeight = ui::kClientHeightTwips / kTwipsPerPixel;
+constexpr int kWidth = ui::kClientWidth;
+constexpr int kHeight = ui::kClientHeight;
 constexpr int kNoRow = -1;
 
 std::unique_ptr<Form1Page>& thePage() {
@@ -52,7 +52,8 @@ Form1Page::Form1Page(quiz::RandomSource& random) : form1_(*this, random) {
     viewport_ = window()["visualViewport"];
     if (viewport_.isUndefined() || viewport_.isNull()) viewport_ = val::null();
     for (const char* type : {"resize", "scroll"}) {
-        if (!viewport_.isNull()) viewport_.call<void>("addEventListener", val(type), resizeListener_);
+        if (!viewport_.isNull())
+            viewport_.call<void>("addEventListener", val(type), resizeListener_);
     }
     layout();
     watchResolution();
@@ -86,9 +87,8 @@ void Form1Page::build() {
                 control = std::make_unique<CommandButton>(element);
                 break;
             case ui::Kind::Canvas: {
-                auto canvas =
-                    std::make_unique<Canvas>(element, row.twips.c / kTwipsPerPixel,
-                                             row.twips.d / kTwipsPerPixel, row.back);
+                auto canvas = std::make_unique<Canvas>(element, row.twips.c / kTwipsPerPixel,
+                                                       row.twips.d / kTwipsPerPixel, row.back);
                 picture1_ = canvas.get();
                 control = std::move(canvas);
                 break;

@@ -15,18 +15,27 @@ namespace {
 using ui::kControls;
 using ui::kTwipsPerPixel;
 
-constexpr int kWidth = ui::kClientWidthTwips / kTwipsPerPixel;
-constexpr int kHeight = ui::kClientHeightTwips / kTwipsPerPixel;
+constexpr int kWidth = ui::kClientWidth;
+constexpr int kHeight = ui::kClientHeight;
 
 std::string escaped(std::string_view text) {
     std::string out;
     for (char c : text) {
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default: out += c;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -217,21 +226,20 @@ StartScreen startScreen() {
     screen.startText = startText();
     screen.css += startFace(screen.startText);
     screen.css += "html,body{" + css("background-color", background) + "}\n";
-    screen.css +=
-        "#Form1{" +
-        css("left", "calc(var(--x) + (var(--vw) - " + windowLength(kWidth) + ")/2)") +
-        css("top", "calc(var(--y) + (var(--vh) - " + windowLength(kHeight) + ")/2)") +
-        css("width", windowLength(kWidth)) + css("height", windowLength(kHeight)) +
-        css("background-color", background) + "}\n";
+    screen.css += "#Form1{" +
+                  css("left", "calc(var(--x) + (var(--vw) - " + windowLength(kWidth) + ")/2)") +
+                  css("top", "calc(var(--y) + (var(--vh) - " + windowLength(kHeight) + ")/2)") +
+                  css("width", windowLength(kWidth)) + css("height", windowLength(kHeight)) +
+                  css("background-color", background) + "}\n";
 
     screen.html = "<div id=\"Form1\">";
     for (int i : documentOrder()) {
         const ui::ControlRow& row = kControls[static_cast<std::size_t>(i)];
         screen.html += "\n" + element(row);
         // Higher in the table lies in front; the windowed five head the table.
-        screen.css += "#" + std::string(row.name) + "{" + place(row) + paint(row) +
-                      css("z-index", std::to_string(kControls.size() - static_cast<std::size_t>(i))) +
-                      "}\n";
+        screen.css +=
+            "#" + std::string(row.name) + "{" + place(row) + paint(row) +
+            css("z-index", std::to_string(kControls.size() - static_cast<std::size_t>(i))) + "}\n";
     }
     // What each event changed, spoken to those who cannot see it.
     screen.html +=

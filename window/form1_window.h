@@ -27,8 +27,8 @@ class TextBox;
 // quiz rules.
 class Form1Window final : public QWidget, public quiz::Controls {
   public:
-    static constexpr int kClientWidth = ui::kClientWidthTwips / ui::kTwipsPerPixel;
-    static constexpr int kClientHeight = ui::kClientHeightTwips / ui::kTwipsPerPixel;
+    static constexpr int kClientWidth = ui::kClientWidth;
+    static constexpr int kClientHeight = ui::kClientHeight;
 
     explicit Form1Window(quiz::RandomSource* random = nullptr);
     ~Form1Window() override;
