@@ -49,11 +49,13 @@ Form1Page::Form1Page(quiz::RandomSource& random) : form1_(*this, random) {
     form1_.Form_Load();
     resizeListener_ = listener(Resize);
     window().call<void>("addEventListener", val("resize"), resizeListener_);
+    // The visible part of the page, which a touch screen's keyboard shortens.
     viewport_ = window()["visualViewport"];
     if (viewport_.isUndefined() || viewport_.isNull()) viewport_ = val::null();
-    for (const char* type : {"resize", "scroll"}) {
-        if (!viewport_.isNull())
+    if (!viewport_.isNull()) {
+        for (const char* type : {"resize", "scroll"}) {
             viewport_.call<void>("addEventListener", val(type), resizeListener_);
+        }
     }
     layout();
     watchResolution();
@@ -63,8 +65,8 @@ Form1Page::Form1Page(quiz::RandomSource& random) : form1_(*this, random) {
 
 Form1Page::~Form1Page() {
     window().call<void>("removeEventListener", val("resize"), resizeListener_);
-    for (const char* type : {"resize", "scroll"}) {
-        if (!viewport_.isNull()) {
+    if (!viewport_.isNull()) {
+        for (const char* type : {"resize", "scroll"}) {
             viewport_.call<void>("removeEventListener", val(type), resizeListener_);
         }
     }

@@ -36,13 +36,15 @@
     var workers = navigator.serviceWorker;
     if (!workers || !workers.controller) return;
     workers.getRegistration().then(function (registration) {
-      if (registration) registration.unregister();
-    });
-    if (!window.caches) return;
-    caches.keys().then(function (keys) {
-      for (var i = 0; i < keys.length; ++i) {
-        if (keys[i].indexOf('sector-drill ') === 0) caches['delete'](keys[i]);
-      }
+      if (!registration) return;
+      // The worker's caches, named as it names them.
+      var prefix = 'sector-drill ' + registration.scope + ' ';
+      registration.unregister();
+      return caches.keys().then(function (keys) {
+        for (var i = 0; i < keys.length; ++i) {
+          if (keys[i].indexOf(prefix) === 0) caches['delete'](keys[i]);
+        }
+      });
     });
   }
 
