@@ -70,7 +70,7 @@ async function settle(page) {
 
 // One visit: which build the page is, whether the drill started (and answers its start
 // button), or what it said instead.
-async function visit(context, url) {
+async function visitOnce(context, url) {
   const page = await context.newPage();
   await page.goto(url);
   await page.waitForFunction(() => ['started', 'failed'].includes(document.documentElement.dataset.drill), null,
@@ -103,6 +103,8 @@ async function kept(context, url) {
   return builds;
 }
 
+const visit = visitOnce;
+
 const started = (build) => (seen) => seen.drill === 'started' && seen.build === build && seen.message === '';
 const refused = (file) => (seen) => seen.drill === 'failed' && seen.message.includes(file);
 
@@ -111,31 +113,41 @@ function expect(seen, check, what) {
 }
 
 describe('an update copied onto the server', () => {
-  test('never mixes two builds, keeps the old one whole until the new is, then moves within two visits', async () => {
+  test('never mixes two builds, keeps the old one whole until the new is, then moves within two visits', async (t) => {
     const folder = await schoolFolder(SITE);
     const server = await serve(folder);
     const pupil = await env.browser.newContext();
     const wasmB = await wasmOf(SECOND_SITE);
+    // Each visit as the pupil got it, printed for the record.
+    const visit = async (context, url, step) => {
+      const seen = await visitOnce(context, url);
+      const what = seen.drill === 'started' ? `build ${seen.build} started` : `the drill ${seen.drill}`;
+      t.diagnostic(`${step}: ${what}${seen.fromWorker ? ' (from the worker)' : ''}` +
+        `${seen.message ? `, says ${seen.message.slice(seen.message.indexOf('（先生へ）'))}` : ''}`);
+      return seen;
+    };
 
-    expect(await visit(pupil, server.url), started('a'), 'build a, first visit');
-    const second = await visit(pupil, server.url);
+    expect(await visit(pupil, server.url, 'a, first visit'), started('a'), 'build a, first visit');
+    const second = await visit(pupil, server.url, 'a, second visit');
     expect(second, started('a'), 'build a, second visit');
     assert.ok(second.fromWorker, 'from the worker');
 
     // Everything of build b but its WebAssembly.
     await copyOver(SECOND_SITE, folder, (file) => file === wasmB);
     for (let n = 1; n <= 3; ++n) {
-      expect(await visit(pupil, server.url), started('a'), `b copied but its wasm, visit ${n}`);
+      expect(await visit(pupil, server.url, `b copied but its wasm, visit ${n}`), started('a'),
+        `b copied but its wasm, visit ${n}`);
     }
     const newcomer = await env.browser.newContext();
-    const refusedVisit = await visit(newcomer, server.url);
+    const refusedVisit = await visit(newcomer, server.url, 'a first-time visitor during the copy');
     expect(refusedVisit, refused(wasmB), 'a first-time visitor during the copy');
     assert.match(refusedVisit.message, /404/);
     await newcomer.close();
 
     // The copy done.
     await copyOver(SECOND_SITE, folder, (file) => file !== wasmB);
-    const moved = [await visit(pupil, server.url), await visit(pupil, server.url), await visit(pupil, server.url)];
+    const moved = [];
+    for (let n = 1; n <= 3; ++n) moved.push(await visit(pupil, server.url, `the copy completed, visit ${n}`));
     assert.ok(started('a')(moved[0]) || started('b')(moved[0]), `first visit after: ${JSON.stringify(moved[0])}`);
     expect(moved[1], started('b'), 'second visit after the copy');
     expect(moved[2], started('b'), 'third visit after the copy');
