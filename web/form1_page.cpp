@@ -20,8 +20,6 @@ namespace {
 using ui::kControls;
 using ui::kTwipsPerPixel;
 
-constexpr int kWidth = ui::kClientWidth;
-constexpr int kHeight = ui::kClientHeight;
 constexpr int kNoRow = -1;
 
 std::unique_ptr<Form1Page>& thePage() {
@@ -130,7 +128,7 @@ void Form1Page::layout() {
         const double seenHeight = viewport_["height"].as<double>();
         if (seenWidth > 0 && seenHeight > 0 &&
             (seenWidth < width - 0.5 || seenHeight < height - 0.5)) {
-            scale_ = std::min(seenWidth / kWidth, seenHeight / kHeight);
+            scale_ = std::min(seenWidth / ui::kClientWidth, seenHeight / ui::kClientHeight);
             setStyle(root, "--vw", px(seenWidth));
             setStyle(root, "--vh", px(seenHeight));
             setStyle(root, "--x", px(viewport_["pageLeft"].as<double>()));
@@ -140,7 +138,7 @@ void Form1Page::layout() {
     }
     if (!fitted) {
         for (const char* property : {"--vw", "--vh", "--x", "--y"}) removeStyle(root, property);
-        scale_ = std::min(width / kWidth, height / kHeight);
+        scale_ = std::min(width / ui::kClientWidth, height / ui::kClientHeight);
     }
     if (!(scale_ > 0)) scale_ = 1;
     picture1_->setResolution(ratio * scale_);

@@ -15,9 +15,6 @@ namespace {
 using ui::kControls;
 using ui::kTwipsPerPixel;
 
-constexpr int kWidth = ui::kClientWidth;
-constexpr int kHeight = ui::kClientHeight;
-
 std::string escaped(std::string_view text) {
     std::string out;
     for (char c : text) {
@@ -226,11 +223,13 @@ StartScreen startScreen() {
     screen.startText = startText();
     screen.css += startFace(screen.startText);
     screen.css += "html,body{" + css("background-color", background) + "}\n";
-    screen.css += "#Form1{" +
-                  css("left", "calc(var(--x) + (var(--vw) - " + windowLength(kWidth) + ")/2)") +
-                  css("top", "calc(var(--y) + (var(--vh) - " + windowLength(kHeight) + ")/2)") +
-                  css("width", windowLength(kWidth)) + css("height", windowLength(kHeight)) +
-                  css("background-color", background) + "}\n";
+    screen.css +=
+        "#Form1{" +
+        css("left", "calc(var(--x) + (var(--vw) - " + windowLength(ui::kClientWidth) + ")/2)") +
+        css("top", "calc(var(--y) + (var(--vh) - " + windowLength(ui::kClientHeight) + ")/2)") +
+        css("width", windowLength(ui::kClientWidth)) +
+        css("height", windowLength(ui::kClientHeight)) + css("background-color", background) +
+        "}\n";
 
     screen.html = "<div id=\"Form1\">";
     for (int i : documentOrder()) {

@@ -4,11 +4,7 @@
 //
 //   node web/bench/lighthouse.mjs SITE [RUNS]
 
-import { execFile } from 'node:child_process';
-import { createRequire } from 'node:module';
-import { promisify } from 'node:util';
-
-import { findChromium } from '../tests/browser.mjs';
+import { lighthouse } from '../tests/browser.mjs';
 import { serve } from '../tools/serve.mjs';
 
 const [site, runs = '3'] = process.argv.slice(2);
@@ -16,9 +12,6 @@ if (!site) {
   console.error('usage: lighthouse.mjs SITE [RUNS]');
   process.exit(2);
 }
-const cli = createRequire(import.meta.url).resolve('lighthouse/cli/index.js');
-const flags = ['--headless=new', '--disable-background-networking', '--disable-component-update',
-  '--disable-sync', '--no-first-run', ...(process.getuid?.() === 0 ? ['--no-sandbox'] : [])];
 const server = await serve(site);
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const METRICS = [['first-contentful-paint', 'FCP'], ['largest-contentful-paint', 'LCP'],
@@ -28,11 +21,7 @@ console.log(`Lighthouse performance, median of ${runs} runs`);
 for (const preset of ['mobile', 'desktop']) {
   const reports = [];
   for (let i = 0; i < Number(runs); ++i) {
-    const { stdout } = await promisify(execFile)(process.execPath, [
-      cli, server.url, '--only-categories=performance', '--output=json', '--output-path=stdout', '--quiet',
-      `--chrome-flags=${flags.join(' ')}`, ...(preset === 'desktop' ? ['--preset=desktop'] : []),
-    ], { env: { ...process.env, CHROME_PATH: await findChromium() }, maxBuffer: 64 << 20 });
-    reports.push(JSON.parse(stdout));
+    reports.push(await lighthouse(server.url, preset, ['performance']));
   }
   const score = median(reports.map((r) => Math.round(r.categories.performance.score * 100)));
   const metrics = METRICS.map(([id, name]) =>

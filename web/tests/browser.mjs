@@ -1,9 +1,13 @@
 // Chromium for the tests and the benchmarks: the browser a user has, CHROMIUM, else the first
-// Chromium on PATH, never one of Playwright's; and the wait for a page's service worker.
+// Chromium on PATH, never one of Playwright's; the wait for a page's service worker; and
+// Lighthouse run in that Chromium.
 
 import { constants } from 'node:fs';
 import { access } from 'node:fs/promises';
 import path from 'node:path';
+import { execFile } from 'node:child_process';
+import { createRequire } from 'node:module';
+import { promisify } from 'node:util';
 import { chromium } from 'playwright-core';
 
 export async function findChromium() {
@@ -40,4 +44,17 @@ export async function workerReady(page) {
 // A browser with a profile of its own in DIR, not an incognito one, as a pupil's is.
 export async function launchProfile(dir, options = {}) {
   return chromium.launchPersistentContext(dir, { executablePath: await findChromium(), args: ARGS, ...options });
+}
+
+// Lighthouse's report of `url` on its mobile or desktop preset, for the categories given. It
+// starts the same Chromium headless, with the same closed network; as root without its sandbox,
+// which Chromium needs there.
+export async function lighthouse(url, preset, categories) {
+  const cli = createRequire(import.meta.url).resolve('lighthouse/cli/index.js');
+  const flags = ['--headless=new', ...ARGS, ...(process.getuid?.() === 0 ? ['--no-sandbox'] : [])];
+  const { stdout } = await promisify(execFile)(process.execPath, [
+    cli, url, `--only-categories=${categories.join(',')}`, '--output=json', '--output-path=stdout', '--quiet',
+    `--chrome-flags=${flags.join(' ')}`, ...(preset === 'desktop' ? ['--preset=desktop'] : []),
+  ], { env: { ...process.env, CHROME_PATH: await findChromium() }, maxBuffer: 64 << 20 });
+  return JSON.parse(stdout);
 }

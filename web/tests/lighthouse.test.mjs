@@ -3,34 +3,19 @@
 // figures are printed, not checked (a benchmark, not a test: web/bench/).
 
 import assert from 'node:assert/strict';
-import { execFile } from 'node:child_process';
-import { createRequire } from 'node:module';
 import { test } from 'node:test';
-import { promisify } from 'node:util';
 
-import { findChromium } from './browser.mjs';
+import { lighthouse } from './browser.mjs';
 import { SITE, serve } from './support.mjs';
 
-const cli = createRequire(import.meta.url).resolve('lighthouse/cli/index.js');
 const CHECKED = ['accessibility', 'best-practices', 'seo'];
-
-async function lighthouse(url, preset) {
-  // Chromium will not start as root without --no-sandbox; a pupil's browser keeps its sandbox.
-  const flags = ['--headless=new', '--disable-background-networking', '--disable-component-update',
-    '--disable-sync', '--no-first-run', ...(process.getuid?.() === 0 ? ['--no-sandbox'] : [])];
-  const { stdout } = await promisify(execFile)(process.execPath, [
-    cli, url, '--output=json', '--output-path=stdout', '--quiet', `--chrome-flags=${flags.join(' ')}`,
-    ...(preset === 'desktop' ? ['--preset=desktop'] : []),
-  ], { env: { ...process.env, CHROME_PATH: await findChromium() }, maxBuffer: 64 << 20 });
-  return JSON.parse(stdout);
-}
 
 for (const preset of ['mobile', 'desktop']) {
   test(`Lighthouse, ${preset} preset: 100 for accessibility, best practices and SEO`, async (t) => {
     const server = await serve(SITE);
     let report;
     try {
-      report = await lighthouse(server.url, preset);
+      report = await lighthouse(server.url, preset, ['performance', ...CHECKED]);
     } finally {
       await server.close();
     }

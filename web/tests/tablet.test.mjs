@@ -6,42 +6,12 @@
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
+import { iPadKeyboard } from './ipad_keyboard.mjs';
 import { TEST_SITE, fraction, openDrill, question, useChromium } from './support.mjs';
 
 const env = useChromium({ server: TEST_SITE });
 const WORKED = '#draws=0.9,0.118,0.83'; // 150° from 40°; mode 2 from question 11
 const IN_VIEW = ['Picture1', 'Text1', 'Text2', 'Command2'];
-
-// The on-screen keyboard as iPadOS Safari reports it: the page's viewport stays, and the visual
-// viewport loses the keyboard's height from below. It comes up while a box has the focus and goes
-// when nothing that takes typing has it, a moment later, as Safari's does.
-function iPadKeyboard(heights) {
-  const viewport = new EventTarget();
-  let keyboard = 0;
-  const fields = {
-    width: () => innerWidth,
-    height: () => innerHeight - keyboard,
-    offsetLeft: () => 0,
-    offsetTop: () => 0,
-    pageLeft: () => scrollX,
-    pageTop: () => scrollY,
-    scale: () => 1,
-  };
-  for (const [name, get] of Object.entries(fields)) Object.defineProperty(viewport, name, { get });
-  Object.defineProperty(window, 'visualViewport', { value: viewport, configurable: true });
-  const typing = () => document.activeElement?.tagName === 'INPUT';
-  const follow = () => setTimeout(() => {
-    const height = typing() ? heights[innerWidth > innerHeight ? 'landscape' : 'portrait'] : 0;
-    if (height !== keyboard) {
-      keyboard = height;
-      viewport.dispatchEvent(new Event('resize'));
-    }
-  }, 30);
-  document.addEventListener('focusin', follow);
-  document.addEventListener('focusout', follow);
-  addEventListener('resize', follow);
-  window.keyboardHeight = () => keyboard;
-}
 
 // What the pupil sees: the visible area, the drill's box, and each control that must stay in
 // view, in CSS pixels of the page.

@@ -15,6 +15,7 @@ import os from 'node:os';
 import path from 'node:path';
 
 import { launch } from '../tests/browser.mjs';
+import { iPadKeyboard } from '../tests/ipad_keyboard.mjs';
 import { serve } from './serve.mjs';
 import { siteFiles } from './site_files.mjs';
 
@@ -83,30 +84,6 @@ async function answer(page, text) {
   await page.click('#Command2');
 }
 
-// The on-screen keyboard of iPadOS Safari, as web/tests/tablet.test.mjs stands in for it: while
-// a box has the focus the visual viewport loses the keyboard's height from below, and the page
-// fits the drill into what is left.
-function iPadKeyboard(height) {
-  const viewport = new EventTarget();
-  let keyboard = 0;
-  const fields = {
-    width: () => innerWidth, height: () => innerHeight - keyboard, offsetLeft: () => 0, offsetTop: () => 0,
-    pageLeft: () => scrollX, pageTop: () => scrollY, scale: () => 1,
-  };
-  for (const [name, get] of Object.entries(fields)) Object.defineProperty(viewport, name, { get });
-  Object.defineProperty(window, 'visualViewport', { value: viewport, configurable: true });
-  const follow = () => setTimeout(() => {
-    const now = document.activeElement?.tagName === 'INPUT' ? height : 0;
-    if (now !== keyboard) {
-      keyboard = now;
-      viewport.dispatchEvent(new Event('resize'));
-    }
-  }, 30);
-  document.addEventListener('focusin', follow);
-  document.addEventListener('focusout', follow);
-  window.keyboardHeight = () => keyboard;
-}
-
 // A stand-in for the keyboard itself, which a headless browser does not draw: a plain grey area
 // of its height at the foot of the screen, with rows of blank keys, over the page and outside it.
 function drawKeyboard(height) {
@@ -161,7 +138,7 @@ try {
   await page.context().close();
 
   // An iPad in portrait, the answer being typed with the keyboard up, the drill fitted above it.
-  page = await open(browser, scripted.url + WORKED, TABLET, { script: iPadKeyboard, arg: KEYBOARD });
+  page = await open(browser, scripted.url + WORKED, TABLET, { script: iPadKeyboard, arg: { portrait: KEYBOARD, landscape: KEYBOARD } });
   await shown(page);
   await page.tap('#Command1');
   await page.waitForFunction((height) => window.keyboardHeight() === height, KEYBOARD);
