@@ -9,7 +9,8 @@ import { SITE, serve, startScreenShown, useChromium } from './support.mjs';
 
 const env = useChromium();
 
-// The page with its WebAssembly (or what `hold` matches) held back until the test lets it come.
+// The page with its WebAssembly (or what `hold` matches) asked for and held back until the test
+// lets it come.
 async function heldPage(options = {}, hold = /\.wasm$/) {
   const server = await serve(SITE, { hold });
   const context = await env.browser.newContext({ viewport: { width: 415, height: 468 }, locale: 'ja-JP', ...options });
@@ -18,6 +19,8 @@ async function heldPage(options = {}, hold = /\.wasm$/) {
   page.on('pageerror', (error) => page.errors.push(error.message));
   await page.goto(server.url);
   await startScreenShown(page);
+  // The program is asked for only after the first paint, which a busy machine can delay.
+  await server.asked;
   return {
     page,
     async release() {

@@ -3,10 +3,20 @@
 
 import { after, before } from 'node:test';
 
-import { serve } from '../tools/serve.mjs';
+import { serve as serveFolder } from '../tools/serve.mjs';
 import { launch, launchProfile } from './browser.mjs';
 
-export { launchProfile, serve };
+export { launchProfile };
+
+// A server for a test, closed after the file's last test even when its own test failed before
+// closing it: a server left listening would keep the test's process alive until ctest's timeout.
+const servers = [];
+export async function serve(...args) {
+  const server = await serveFolder(...args);
+  servers.push(server);
+  return server;
+}
+after(() => Promise.all(servers.map((server) => server.close())));
 
 // The shipped page, and the same page whose questions follow the draws given after #draws=.
 export const SITE = process.env.SECTOR_DRILL_SITE;

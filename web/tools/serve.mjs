@@ -6,7 +6,8 @@
 //
 // Also imported by the browser tests, which switch the folder, stop the server and read the
 // requests it saw. With `hold`, the answers to the paths it matches wait until release() (on
-// the command line: until a line comes on the standard input), as over a slow network.
+// the command line: until a line comes on the standard input), as over a slow network;
+// `asked` settles once the first of them has been asked for.
 
 import { createHash } from 'node:crypto';
 import { readFile, stat } from 'node:fs/promises';
@@ -31,10 +32,15 @@ export async function serve(root, { port = 0, hold = null } = {}) {
   const requests = [];
   let release;
   const released = new Promise((done) => { release = done; });
+  let heldOne;
+  const asked = new Promise((done) => { heldOne = done; });
   const server = createServer(async (request, response) => {
     const url = new URL(request.url, 'http://localhost');
     requests.push({ method: request.method, path: url.pathname });
-    if (hold?.test(url.pathname)) await released;
+    if (hold?.test(url.pathname)) {
+      heldOne();
+      await released;
+    }
     if (request.method !== 'GET' && request.method !== 'HEAD') {
       response.writeHead(405, { Allow: 'GET, HEAD' }).end();
       return;
@@ -68,6 +74,7 @@ export async function serve(root, { port = 0, hold = null } = {}) {
   return {
     url: `http://127.0.0.1:${server.address().port}/`,
     requests,
+    asked,
     useFolder(dir) {
       folder = path.resolve(dir);
     },
