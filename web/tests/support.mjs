@@ -4,19 +4,20 @@
 import { after, before } from 'node:test';
 
 import { serve as serveFolder } from '../tools/serve.mjs';
-import { launch, launchProfile } from './browser.mjs';
+import { launch, launchProfile as launchProfileOnce } from './browser.mjs';
 
-export { launchProfile };
-
-// A server for a test, closed after the file's last test even when its own test failed before
-// closing it: a server left listening would keep the test's process alive until ctest's timeout.
-const servers = [];
-export async function serve(...args) {
-  const server = await serveFolder(...args);
-  servers.push(server);
-  return server;
-}
-after(() => Promise.all(servers.map((server) => server.close())));
+// Servers and browser profiles a test opens, closed after the file's last test even when their
+// own test failed before closing them: one left open would keep the test's process alive until
+// ctest's timeout.
+const opened = [];
+const closedAtTheEnd = (open) => async (...args) => {
+  const it = await open(...args);
+  opened.push(it);
+  return it;
+};
+export const serve = closedAtTheEnd(serveFolder);
+export const launchProfile = closedAtTheEnd(launchProfileOnce);
+after(() => Promise.all(opened.map((it) => it.close())));
 
 // The shipped page, and the same page whose questions follow the draws given after #draws=.
 export const SITE = process.env.SECTOR_DRILL_SITE;
