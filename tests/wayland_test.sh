@@ -187,7 +187,11 @@ if [ "$status" = none ] && grep -q 'xdg_wm_base@[0-9]*\.destroy()' "$work/protoc
     kill "$program_pid"
     status=0
 fi
-[ "$status" = 0 ] || fail "the close box did not end the program (status: $status)"
+if [ "$status" != 0 ]; then
+    fail "the close box did not end the program (status: $status)"
+    # Its own messages, such as a sanitizer's report, without the protocol's.
+    grep -v '^\[' "$work/protocol.log" | tail -40 || true
+fi
 if grep -q 'error(' "$work/protocol.log"; then
     fail "protocol error: $(grep 'error(' "$work/protocol.log" | head -1)"
 fi
