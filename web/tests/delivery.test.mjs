@@ -97,6 +97,8 @@ async function visitOnce(context, url) {
 async function kept(context, url) {
   const page = await context.newPage();
   await page.goto(url);
+  // Not during an install this visit set off: one that is failing has a cache until it fails.
+  await settle(page);
   const builds = await page.evaluate(async () => Promise.all((await caches.keys()).map(async (name) =>
     (await (await caches.open(name)).keys()).map((request) => new URL(request.url).pathname))));
   await page.close();
@@ -227,6 +229,8 @@ describe('an update copied onto the server', () => {
     const wasm = await wasmOf(SITE);
     const page = await pupil.newPage();
     await page.goto(server.url);
+    // Once this page has its WebAssembly: damaged before, it would fail itself and drop the build.
+    await page.waitForFunction(() => document.documentElement.dataset.drill === 'started');
     await page.evaluate(async (wasm) => {
       const cache = await caches.open((await caches.keys())[0]);
       await cache.put(wasm, new Response(new Uint8Array([0, 97, 115, 109, 1, 0, 0, 0]),
