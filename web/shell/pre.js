@@ -49,6 +49,32 @@ Module['postRun'] = function () {
     if (document.readyState === 'complete') done();
     else addEventListener('load', done);
   }).then(function () {
-    navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' });
-  });
+    return navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' });
+  }).then(takeOverWhenKept, function () {});
 };
+
+// A new build takes over as soon as its worker has kept it whole. Chromium sets such a worker
+// aside, waiting, when the one before is started again at that moment (for a fetch of this
+// page); told once more, it takes over. So while one waits, it is told again, for a while.
+function takeOverWhenKept(registration) {
+  var tries = 0;
+  function tell() {
+    var waiting = registration.waiting;
+    if (!waiting || ++tries > 15) return;
+    waiting.postMessage('take over');
+    setTimeout(tell, 2000);
+  }
+  function watch(worker) {
+    if (!worker) return;
+    worker.addEventListener('statechange', function () {
+      if (worker.state !== 'installed') return;
+      tries = 0;
+      setTimeout(tell, 1000);
+    });
+  }
+  watch(registration.installing);
+  registration.addEventListener('updatefound', function () {
+    watch(registration.installing);
+  });
+  tell();
+}
