@@ -8,7 +8,9 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/xvfb.sh"
 # Orca runs once for each user: it would quit at once beside another one, which may be the
-# user's own screen reader, never to be replaced by a test.
+# user's own screen reader, never to be replaced by a test. One that a test just ended may take
+# a few seconds to go.
+for _ in $(seq 20); do pgrep -u "$(id -u)" -x orca >/dev/null || break; sleep 0.5; done
 if pgrep -u "$(id -u)" -x orca >/dev/null; then
     echo "SKIP: another Orca is running for this user"
     exit 77
