@@ -2,25 +2,18 @@
 // it asks nothing of any other site and keeps nothing. (Updates: delivery.test.mjs.)
 
 import assert from 'node:assert/strict';
-import { mkdtemp, rm } from 'node:fs/promises';
-import os from 'node:os';
 import path from 'node:path';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 
 import { siteFiles } from '../tools/site_files.mjs';
 import { workerReady } from './browser.mjs';
 import {
   SITE, answerByKeyboard, drillEnded, drillShown, launchProfile, mark, question, rightAnswer, serve, useChromium,
+  useScratchFolder,
 } from './support.mjs';
 
 const env = useChromium();
-let scratch;
-before(async () => {
-  scratch = await mkdtemp(path.join(os.tmpdir(), 'sector-drill-'));
-});
-after(async () => {
-  await rm(scratch, { recursive: true, force: true });
-});
+const scratch = useScratchFolder();
 
 async function playOneRightOneWrong(page) {
   await page.keyboard.press('Enter');
@@ -59,7 +52,7 @@ describe('installing', () => {
   test('finds nothing in the way, with the manifest and its icons in order', async () => {
     const server = await serve(SITE);
     // Installing needs a profile of one's own: an incognito window cannot install.
-    const context = await launchProfile(path.join(scratch, 'profile'), { viewport: { width: 415, height: 468 } });
+    const context = await launchProfile(path.join(scratch.path, 'profile'), { viewport: { width: 415, height: 468 } });
     const page = context.pages()[0] ?? (await context.newPage());
     await page.goto(server.url);
     await drillShown(page);

@@ -5,31 +5,24 @@
 // visits of the server holding it whole, and a page that cannot start says so.
 
 import assert from 'node:assert/strict';
-import { cp, mkdtemp, readFile, readdir, rm, truncate, writeFile } from 'node:fs/promises';
-import os from 'node:os';
+import { cp, readFile, readdir, rm, truncate, writeFile } from 'node:fs/promises';
 import path from 'node:path';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 
 import { siteFiles } from '../tools/site_files.mjs';
-import { SITE, serve, useChromium } from './support.mjs';
+import { SITE, serve, useChromium, useScratchFolder } from './support.mjs';
 
 // Build b: the same tree with one more call between its script and its WebAssembly.
 const SECOND_SITE = process.env.SECTOR_DRILL_SECOND_SITE;
 if (!SECOND_SITE) throw new Error('SECTOR_DRILL_SECOND_SITE names the second build: run these tests with ctest');
 
 const env = useChromium();
-let scratch;
-before(async () => {
-  scratch = await mkdtemp(path.join(os.tmpdir(), 'sector-drill-delivery-'));
-});
-after(async () => {
-  await rm(scratch, { recursive: true, force: true });
-});
+const scratch = useScratchFolder();
 
 let folders = 0;
 // A school's folder on its server, holding a copy of `site`.
 async function schoolFolder(site) {
-  const folder = path.join(scratch, `server-${++folders}`);
+  const folder = path.join(scratch.path, `server-${++folders}`);
   await cp(site, folder, { recursive: true });
   return folder;
 }
@@ -70,7 +63,7 @@ async function settle(page) {
 
 // One visit: which build the page is, whether the drill started (and answers its start
 // button), or what it said instead.
-async function visitOnce(context, url) {
+async function visit(context, url) {
   const page = await context.newPage();
   await page.goto(url);
   await page.waitForFunction(() => ['started', 'failed'].includes(document.documentElement.dataset.drill), null,
@@ -105,8 +98,6 @@ async function kept(context, url) {
   return builds;
 }
 
-const visit = visitOnce;
-
 const started = (build) => (seen) => seen.drill === 'started' && seen.build === build && seen.message === '';
 const refused = (file) => (seen) => seen.drill === 'failed' && seen.message.includes(file);
 
@@ -121,27 +112,27 @@ describe('an update copied onto the server', () => {
     const pupil = await env.browser.newContext();
     const wasmB = await wasmOf(SECOND_SITE);
     // Each visit as the pupil got it, printed for the record.
-    const visit = async (context, url, step) => {
-      const seen = await visitOnce(context, url);
+    const visitSaid = async (context, url, step) => {
+      const seen = await visit(context, url);
       const what = seen.drill === 'started' ? `build ${seen.build} started` : `the drill ${seen.drill}`;
       t.diagnostic(`${step}: ${what}${seen.fromWorker ? ' (from the worker)' : ''}` +
         `${seen.message ? `, says ${seen.message.slice(seen.message.indexOf('（先生へ）'))}` : ''}`);
       return seen;
     };
 
-    expect(await visit(pupil, server.url, 'a, first visit'), started('a'), 'build a, first visit');
-    const second = await visit(pupil, server.url, 'a, second visit');
+    expect(await visitSaid(pupil, server.url, 'a, first visit'), started('a'), 'build a, first visit');
+    const second = await visitSaid(pupil, server.url, 'a, second visit');
     expect(second, started('a'), 'build a, second visit');
     assert.ok(second.fromWorker, 'from the worker');
 
     // Everything of build b but its WebAssembly.
     await copyOver(SECOND_SITE, folder, (file) => file === wasmB);
     for (let n = 1; n <= 3; ++n) {
-      expect(await visit(pupil, server.url, `b copied but its wasm, visit ${n}`), started('a'),
+      expect(await visitSaid(pupil, server.url, `b copied but its wasm, visit ${n}`), started('a'),
         `b copied but its wasm, visit ${n}`);
     }
     const newcomer = await env.browser.newContext();
-    const refusedVisit = await visit(newcomer, server.url, 'a first-time visitor during the copy');
+    const refusedVisit = await visitSaid(newcomer, server.url, 'a first-time visitor during the copy');
     expect(refusedVisit, refused(wasmB), 'a first-time visitor during the copy');
     assert.match(refusedVisit.message, /404/);
     await newcomer.close();
@@ -149,7 +140,7 @@ describe('an update copied onto the server', () => {
     // The copy done.
     await copyOver(SECOND_SITE, folder, (file) => file !== wasmB);
     const moved = [];
-    for (let n = 1; n <= 3; ++n) moved.push(await visit(pupil, server.url, `the copy completed, visit ${n}`));
+    for (let n = 1; n <= 3; ++n) moved.push(await visitSaid(pupil, server.url, `the copy completed, visit ${n}`));
     assert.ok(started('a')(moved[0]) || started('b')(moved[0]), `first visit after: ${JSON.stringify(moved[0])}`);
     expect(moved[1], started('b'), 'second visit after the copy');
     expect(moved[2], started('b'), 'third visit after the copy');

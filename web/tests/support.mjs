@@ -1,6 +1,9 @@
 // What the browser tests share: the built folders, Chromium, a served page, and the pupil's
 // own arithmetic to answer with.
 
+import { mkdtemp, rm } from 'node:fs/promises';
+import os from 'node:os';
+import path from 'node:path';
 import { after, before } from 'node:test';
 
 import { serve as serveFolder } from '../tools/serve.mjs';
@@ -24,6 +27,17 @@ export const SITE = process.env.SECTOR_DRILL_SITE;
 export const TEST_SITE = process.env.SECTOR_DRILL_TEST_SITE;
 if (!SITE || !TEST_SITE) {
   throw new Error('SECTOR_DRILL_SITE and SECTOR_DRILL_TEST_SITE name the built folders: run these tests with ctest');
+}
+
+// A scratch folder for the tests of a file, made before the first and removed after the last;
+// the returned object's `path` names it.
+export function useScratchFolder() {
+  const folder = {};
+  before(async () => {
+    folder.path = await mkdtemp(path.join(os.tmpdir(), 'sector-drill-'));
+  });
+  after(() => rm(folder.path, { recursive: true, force: true }));
+  return folder;
 }
 
 // Chromium, and a server for each folder given by name, for all the tests of a file: the
