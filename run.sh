@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The sector-drill authors
+# SPDX-License-Identifier: MIT
 # Installs what is missing, builds, and opens the window; with --web [PORT], builds the page
 # instead and serves it on http://127.0.0.1:PORT/ (8080 unless given) until Ctrl+C.
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The sector-drill authors
+# SPDX-License-Identifier: MIT
 # Installs what is missing, builds, and runs every test headless: desktop and browser.
 set -euo pipefail
 cd "$(dirname "$0")"

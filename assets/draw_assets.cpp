@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The sector-drill authors
+// SPDX-License-Identifier: MIT
 // Draws the program's pictures: the window icon (and the same drawing at the sizes of the
 // desktop's icon theme, plus an SVG, and at the sizes a web app's manifest offers, plus one
 // that may be cut to any shape), the title banner and the credit strip, these two also at twice

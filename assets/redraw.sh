@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The sector-drill authors
+# SPDX-License-Identifier: MIT
 # Redraws the pictures in this folder from draw_assets.cpp (needs Qt 6 and the IPA Gothic fonts),
 # then puts the banner and the credit strip into 128 colours, as such pictures come, at a third
 # of their bytes: they are on the page's first screen (needs pngquant).

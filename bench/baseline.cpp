@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The sector-drill authors
+// SPDX-License-Identifier: MIT
 // The floors the program is measured against, each a Qt Widgets window of the same size:
 // bare, showing nothing; with --line-edit, one focused line edit with its blinking caret; with
 // --text, one line of Japanese text, the least a window of Japanese text costs (fontconfig

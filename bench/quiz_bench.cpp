@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The sector-drill authors
+// SPDX-License-Identifier: MIT
 // The quiz core alone: reduce, reading a typical box, setting one question, and judging a box
 // that holds a huge text (reported per megabyte, to show the reading is linear).
 

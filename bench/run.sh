@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The sector-drill authors
+# SPDX-License-Identifier: MIT
 # Measures the program against a bare Qt window in one run and prints the figures:
 #   startup: exec to window mapped and to first frame, and peak resident memory, timed from
 #            outside under Xvfb, runs interleaved (program, baseline, program, ...);

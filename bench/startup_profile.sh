@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The sector-drill authors
+# SPDX-License-Identifier: MIT
 # Where the start-up goes: runs the program and the text floor (bench/baseline --text) under
 # callgrind in Xvfb, counting instructions from exec to the end of the first frame (the first
 # paint-and-flush of a window), and prints the total and the dearest items under main(). Counts

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The sector-drill authors
+// SPDX-License-Identifier: MIT
 // From a judge of a right answer to the next question drawn and painted into the window,
 // in-process and offscreen. Prints the median and spread of many turns.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The sector-drill authors
+// SPDX-License-Identifier: MIT
 // Starts a program under an X server and times it from outside: from just before exec to the
 // first MapNotify of a top-level window, and to the first DAMAGE report of drawing into it.
 // Then it lets the program settle, ends it and reads its peak resident memory from wait4.

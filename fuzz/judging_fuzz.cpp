@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The sector-drill authors
+// SPDX-License-Identifier: MIT
 // Plays the quiz from a script of events made of the fuzz input, against the model of the
 // controls, and checks the quiz's rules after every event.
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The sector-drill authors
+# SPDX-License-Identifier: MIT
 # Runs a fuzz target for a bounded time from its committed seeds, in a scratch corpus, and
 # prints the number of executions. A finding fails the run and leaves its reproducer printed.
 # Usage: run_fuzz.sh TARGET SECONDS SEED_DIR

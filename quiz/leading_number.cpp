@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The sector-drill authors
+// SPDX-License-Identifier: MIT
 #include "leading_number.h"
 
 #include <locale.h>  // newlocale

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The sector-drill authors
+# SPDX-License-Identifier: MIT
 # Shared set-up of ./run.sh and ./test.sh: installs the Debian packages that are missing and
 # configures and builds the project in build/, and the web page in build-web/. Sourced by them;
 # run as `bash scripts/setup.sh LIST...`, it prints the packages of the named lists (build, test,

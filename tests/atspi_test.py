@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The sector-drill authors
+# SPDX-License-Identifier: MIT
 """Plays one question of the real program through the accessibility tree, as a screen reader
 user would: finds the controls by role and name, reads the question, types into a box through
 EditableText, presses the judge button through its Action and reads the verdict."""

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The sector-drill authors
+# SPDX-License-Identifier: MIT
 # Runs atspi_test.py against the real program: an X server, a private session bus and the
 # accessibility bus, as a screen reader finds them on a desktop.
 # Usage: atspi_test.sh PATH_TO_PROGRAM

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The sector-drill authors
+# SPDX-License-Identifier: MIT
 """What the tests through AT-SPI share: failures kept as they come, waiting while AT-SPI's
 events are delivered, and the accessible tree walked to find a node by role and name."""
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The sector-drill authors
+# SPDX-License-Identifier: MIT
 # Starts the real program on a real X server under a dark desktop theme, qt6ct's "darker"
 # colour scheme, and checks from screenshots that the theme reaches the window (the start button
 # is dark) while the layout keeps its own colours: the light green window, the light yellow

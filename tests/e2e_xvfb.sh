@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The sector-drill authors
+# SPDX-License-Identifier: MIT
 # Starts the real program in a real X server, clicks and types into it as a pupil would, and
 # checks the pixels of screenshots, the caption, the icon's sizes, and that WM_CLASS is what the
 # menu entry's StartupWMClass names. Without a window manager the window sits at (0, 0) with no

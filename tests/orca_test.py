@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The sector-drill authors
+# SPDX-License-Identifier: MIT
 """Plays the real program by ear through Orca, the screen reader, with its default settings: only
 the keys a pupil plays with (and Orca's own command for the window title), and every answer
 worked out from what Orca said. Checks the words Orca spoke at each step, from the SPEECH OUTPUT

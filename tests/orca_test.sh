@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The sector-drill authors
+# SPDX-License-Identifier: MIT
 # Runs orca_test.py: the real program played through Orca, Debian's screen reader, on a real X
 # server with a window manager, a private session bus and the accessibility bus, and speech
 # synthesised by speech-dispatcher with espeak-ng into a silent ALSA device (without an audio

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The sector-drill authors
+# SPDX-License-Identifier: MIT
 # Builds the Debian package, checks that its Depends name the package of every library the
 # binary links, unpacks it into a scratch root and runs the installed program in a real X server
 # until its window is shown. Then builds it again where dpkg-shlibdeps cannot be found, which

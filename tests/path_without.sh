@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The sector-drill authors
+# SPDX-License-Identifier: MIT
 # Sourced by tests that run a script as if a program were not installed.
 # path_without DIR PROGRAM: fills DIR with links to every program on PATH but PROGRAM, the first
 # on PATH winning, as a PATH of its own.

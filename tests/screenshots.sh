@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The sector-drill authors
+# SPDX-License-Identifier: MIT
 # Sourced by the tests that look at the real window's pixels, after x_session (xvfb.sh) and with
 # the window's id in $xid: failures kept as they come, screenshots of the client area and the
 # colours in them. With SHOTS=DIR set, the screenshots are kept there.

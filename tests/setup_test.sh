@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The sector-drill authors
+# SPDX-License-Identifier: MIT
 # scripts/setup.sh's install_missing as a user who is not root and has no sudo: with packages
 # missing it must stop, naming the apt-get command to run as root; with none missing it must
 # go on without asking for anything. Run as root, it takes the user nobody for the test.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The sector-drill authors
+// SPDX-License-Identifier: MIT
 // Plays the real window (offscreen) with a long run of random events, as a pupil mashing keys,
 // clicking everywhere and pasting anything might, checking the quiz's rules after each event;
 // then answers the remaining questions right and dismisses the closing message.

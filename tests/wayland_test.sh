@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The sector-drill authors
+# SPDX-License-Identifier: MIT
 # Starts the real program on Wayland, in weston nested in a real X server, where Qt draws the
 # title bar itself, and checks what the window tells the compositor and shows: one size and no
 # other (the size limits it sends, the geometry it commits, a drag on its corner that changes

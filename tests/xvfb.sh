@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The sector-drill authors
+# SPDX-License-Identifier: MIT
 # Sourced by the scripts that need a real X server. x_session makes a scratch folder, $work,
 # starts Xvfb on a free display, waits until it answers and exports DISPLAY. On exit it ends the
 # server and every process whose pid the script added to `pids`, and removes the folder.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The sector-drill authors
+// SPDX-License-Identifier: MIT
 // Run at build time: writes to the file it is given, as one JSON object, what the page's shell
 // takes from the control table: the window's caption and background colour, and the start
 // screen's HTML, style and characters.

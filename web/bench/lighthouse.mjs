@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The sector-drill authors
+// SPDX-License-Identifier: MIT
 // Lighthouse's performance audit of the page, in the system's Chromium, on its mobile and its
 // desktop preset: the score and the paint metrics, medians of a few runs (Lighthouse simulates
 // the mobile network and CPU from what it observed, so single runs move).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The sector-drill authors
+// SPDX-License-Identifier: MIT
 // Times, in headless Chromium, the way from navigation to the first frame that shows the whole
 // start screen (the start button's caption in its face, the banner and the credit), and to the
 // program ready on it: the drill on a first visit, the drill offline from its service worker

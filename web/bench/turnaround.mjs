@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The sector-drill authors
+// SPDX-License-Identifier: MIT
 // Times, in headless Chromium, a right answer's turn: the click on 判定 until the handler has
 // judged and set the next question (figure drawn, boxes filled, screen reader told); the
 // browser then shows it in its next frame. Prints the median and the 90th percentile over RUNS

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The sector-drill authors
+# SPDX-License-Identifier: MIT
 """Writes the part of an IPA Gothic face that the page needs, as WOFF2, under a name of our own.
 
 The IPA Font License lets a subset be passed on only under another name, so the family, full,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The sector-drill authors
+// SPDX-License-Identifier: MIT
 // Loads the program once the start screen, which comes with the page, is whole, and watches the
 // page until the program is running: tells the pupil and the teacher, in words and to screen
 // readers, when the drill cannot start, and keeps a press of the start button made before the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The sector-drill authors
+// SPDX-License-Identifier: MIT
 // Hosts the module. Its WebAssembly must be the very bytes this script was built with: the
 // page's build writes their name and digest in here, and the browser checks them. The page's
 // start-up watch (in index.html) hears when the drill is on the page or cannot start. Then a

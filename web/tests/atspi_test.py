@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The sector-drill authors
+# SPDX-License-Identifier: MIT
 """Plays the page in Chromium through AT-SPI, as a screen reader on a Linux desktop does: finds
 the controls by role and name, presses the buttons through their Action, types with the X
 keyboard, and hears what the live region says after each event, from the events Chromium sends

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The sector-drill authors
+# SPDX-License-Identifier: MIT
 # Runs atspi_test.py: the page in Chromium on a real X server, with a private session bus and
 # the accessibility bus, as a screen reader finds them on a Linux desktop.
 # Usage: atspi_test.sh SITE [NODE]

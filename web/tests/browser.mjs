@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The sector-drill authors
+// SPDX-License-Identifier: MIT
 // Chromium for the tests and the benchmarks: the browser a user has, CHROMIUM, else the first
 // Chromium on PATH, never one of Playwright's; the wait for a page's service worker; and
 // Lighthouse run in that Chromium.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The sector-drill authors
+// SPDX-License-Identifier: MIT
 // The figure on the canvas, read back from its backing store: where the circle, the red arc and
 // the two radii fall, at the page's scale and at twice the pixel density.
 

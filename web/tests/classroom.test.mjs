@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The sector-drill authors
+// SPDX-License-Identifier: MIT
 // The page in a classroom: it starts again without a network, it can be installed as an app, and
 // it asks nothing of any other site and keeps nothing. (Updates: delivery.test.mjs.)
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The sector-drill authors
+// SPDX-License-Identifier: MIT
 // The page on a school's web server, updated as schools update it: the new build copied over the
 // old one file by file, in any order, while pupils keep coming back with the same browser, and
 // new ones come for the first time. A page only ever runs the files of one build, the service

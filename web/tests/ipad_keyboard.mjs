@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The sector-drill authors
+// SPDX-License-Identifier: MIT
 // A stand-in for a tablet's on-screen keyboard, run in the page before it loads, for the tests
 // and the guide's pictures.
 

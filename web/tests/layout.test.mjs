@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The sector-drill authors
+// SPDX-License-Identifier: MIT
 // The page against the window's layout: every control's box, colours, font and caption, the
 // stacking where controls overlap, the scale on larger screens, and the keyboard order.
 

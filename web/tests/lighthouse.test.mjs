@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The sector-drill authors
+// SPDX-License-Identifier: MIT
 // The page at the web's own bar: Lighthouse, on its mobile and its desktop preset, in the
 // system's Chromium, gives 100 for accessibility, best practices and SEO. Its performance
 // figures are printed, not checked (a benchmark, not a test: web/bench/).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The sector-drill authors
+// SPDX-License-Identifier: MIT
 // Playing the drill as a pupil does: the whole run to the closing message and the ended page,
 // the keyboard path of both modes, the buttons' keys, and an input method's composition.
 

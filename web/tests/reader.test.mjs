@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The sector-drill authors
+// SPDX-License-Identifier: MIT
 // What a screen reader gets from the page, read from Chromium's accessibility tree: the names
 // of the boxes, the meaning of the verdict mark, the hint and the figure, and the words the
 // live region speaks after each event without the pupil moving anywhere.

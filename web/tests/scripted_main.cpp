@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The sector-drill authors
+// SPDX-License-Identifier: MIT
 // The page for the browser tests, whose questions come from its address: with #draws=a,b,c the
 // random source gives a, b, c in turn, and again from the start when they run out. Without
 // draws it gives 0.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The sector-drill authors
+// SPDX-License-Identifier: MIT
 // The shipped page with one more call between its script and its WebAssembly: a second build
 // of the same tree, for the tests of an update. It marks the page as build b.
 #include <emscripten.h>

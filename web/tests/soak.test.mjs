@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The sector-drill authors
+// SPDX-License-Identifier: MIT
 // Plays the page in Chromium with a long run of seeded random events, as a pupil mashing keys,
 // typing through an input method, clicking and tapping anywhere, pasting anything, resizing the
 // window and moving it between screens might, and checks after each event what the page shows

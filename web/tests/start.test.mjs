@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The sector-drill authors
+// SPDX-License-Identifier: MIT
 // The start screen comes with the page's HTML, before any script: it is whole without
 // JavaScript, it looks the same before and after the program takes it over, and a press of its
 // start button before the program is ready is not lost.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The sector-drill authors
+// SPDX-License-Identifier: MIT
 // What the browser tests share: the built folders, Chromium, a served page, and the pupil's
 // own arithmetic to answer with.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The sector-drill authors
+// SPDX-License-Identifier: MIT
 // The drill on a tablet, answered through the on-screen keyboard: the boxes ask for the number
 // keyboard, and with the keyboard up the figure, both boxes and 判定 stay in view, smaller,
 // centred in what is left; the drill grows back when the keyboard goes, and the focused box

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The sector-drill authors
+// SPDX-License-Identifier: MIT
 // Takes the pictures of the teachers' guide (docs/teachers-guide.md) from the built page in the
 // system's Chromium: the start screen, a wrong answer with its hint, the closing message, a
 // tablet with its on-screen keyboard up, and the message of a page that cannot start.

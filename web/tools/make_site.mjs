@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The sector-drill authors
+// SPDX-License-Identifier: MIT
 // Writes the page's folder from the built module, the page's shell, its pictures and fonts, and
 // the start screen written from the control table. Every file but index.html, the service
 // worker and the manifest is named by its content (banner.1a2b3c4d5e.png), and every file is

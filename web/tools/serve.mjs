@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The sector-drill authors
+// SPDX-License-Identifier: MIT
 // Serves a folder on 127.0.0.1 as a plain static web server would: the MIME types the drill
 // needs (WebAssembly must come as application/wasm), ETags so that browsers and the service
 // worker can revalidate, and nothing outside the folder.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The sector-drill authors
+// SPDX-License-Identifier: MIT
 // The files of a built page, as its service worker lists them: every file the page loads, by
 // its name in the folder, with its digest.
 

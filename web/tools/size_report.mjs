@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The sector-drill authors
+// SPDX-License-Identifier: MIT
 // Prints every file the page loads, raw and after gzip -9, and their total; with --budget BYTES
 // fails when the gzip total is above it. The files are those the service worker lists, and the
 // worker itself.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The sector-drill authors
+// SPDX-License-Identifier: MIT
 // Chromium, through Playwright as the other browser tests drive it, behind the same page as
 // the other engines, for the tests that all three engines share.
 

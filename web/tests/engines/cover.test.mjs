@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The sector-drill authors
+// SPDX-License-Identifier: MIT
 // Before the start the start button lies over the question number, Label2, and must hide it
 // whole: no red of Label2 anywhere in the button's box, with the focus on the button as the
 // page opens and after Tab has moved it on. Each engine draws buttons its own way (WebKit with

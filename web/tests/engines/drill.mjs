@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The sector-drill authors
+// SPDX-License-Identifier: MIT
 // What the tests in WebKit and Firefox share: the engines, a browser and servers for the tests
 // of one engine, and the drill as a pupil reads and answers it, through any engine's page.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The sector-drill authors
+// SPDX-License-Identifier: MIT
 // Firefox as Debian has it: firefox-esr, headless, driven through the WebDriver BiDi it has
 // built in (Debian has no geckodriver). One browser with a profile of its own; each page is a
 // tab in a user context of its own, which shares no storage, cache or service worker with the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The sector-drill authors
+// SPDX-License-Identifier: MIT
 // The page's layout in WebKit and Firefox as in Chromium: every control's box at scale 1, the
 // stacking where controls overlap by a pixel, and the scale of the whole at a larger window.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The sector-drill authors
+// SPDX-License-Identifier: MIT
 // The page without a network in WebKit and Firefox as in Chromium: after one visit, with the
 // server gone, a reload comes from the service worker and the drill starts and plays.
 

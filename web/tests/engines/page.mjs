@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The sector-drill authors
+// SPDX-License-Identifier: MIT
 // What every engine's page offers the tests, whatever protocol drives it: run a function in the
 // page, wait for a condition, press with the pointer, type and press keys, take a screenshot.
 // Each engine's class supplies call() and perform() (WebDriver's input actions, alike in the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The sector-drill authors
+// SPDX-License-Identifier: MIT
 // The drill played in WebKit and Firefox as in Chromium: a whole run with misses, by pointer and
 // keyboard, to the closing message and the ended page; and the keyboard path of both modes.
 

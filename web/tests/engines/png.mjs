@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The sector-drill authors
+// SPDX-License-Identifier: MIT
 // Reads the PNG screenshots the browsers send: 8 bits a channel, RGB or RGBA, not interlaced,
 // which is what all three engines write. Anything else is refused rather than misread.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The sector-drill authors
+// SPDX-License-Identifier: MIT
 // WebKit as Debian has it: WebKitGTK's MiniBrowser on an X server of its own (Xvfb), driven
 // through WebKitWebDriver, the W3C WebDriver over HTTP. Each page is a session of its own (the
 // driver holds one at a time), so a new MiniBrowser, whose automation session keeps nothing

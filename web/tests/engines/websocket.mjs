@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The sector-drill authors
+// SPDX-License-Identifier: MIT
 // A WebSocket client, just enough for WebDriver BiDi on the loopback: text messages both ways,
 // pings answered, the close handshake. Node 20 has WebSocket only behind a flag, and a package
 // for it would be one more thing to pin for a hundred lines.
