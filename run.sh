@@ -11,7 +11,7 @@ if [ "${1:-}" = --web ]; then
     install_missing "${WEB_PACKAGES[@]}"
     command -v node >/dev/null || install_missing nodejs
     build_web build-web -DBUILD_TESTING=OFF
-    exec node web/tools/serve.mjs build-web/web/site "${2:-8080}"
+    exec node web/dev/tools/serve.mjs build-web/web/site "${2:-8080}"
 fi
 
 install_missing "${BUILD_PACKAGES[@]}"

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include <QApplication>
 
-#include "form1_window.h"
+#include "window/form1_window.h"
 
 int main(int argc, char** argv) {
     // On Wayland, Qt 6.4 draws the title bar itself and cannot leave out its minimise and

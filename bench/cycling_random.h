@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "random_source.h"
+#include "quiz/random_source.h"
 
 namespace bench {
 

@@ -7,11 +7,11 @@
 
 #include <string>
 
-#include "controls.h"
-#include "cycling_random.h"
-#include "form1.h"
-#include "fraction.h"
-#include "leading_number.h"
+#include "quiz/controls.h"
+#include "bench/cycling_random.h"
+#include "quiz/form1.h"
+#include "quiz/fraction.h"
+#include "quiz/leading_number.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #   idle: CPU time and wake-ups over 10 s, before the start and with the caret in a box;
 #   page: the web page, navigation to its whole start screen against a static copy of that start
 #         screen, on this machine and under Lighthouse's mobile profile, and Lighthouse's
-#         performance audit (web/bench/).
+#         performance audit (web/dev/bench/).
 # The 10 MB judging prints ms_per_MB, labelled in seconds by Google Benchmark's inverse rate.
 # Usage: bench/run.sh [RUNS] [SECTION...]   (RUNS per program after a warm-up, 15 unless given;
 # every section unless some are named). PROGRAM=path times another build of the program against
@@ -148,8 +148,8 @@ page() {
     install_web_test_tools
     build_web build-web >/dev/null
     echo "== The page: its whole start screen against a static copy of it, $runs runs each"
-    node web/bench/load_time.mjs build-web/web/site "$runs"
-    node web/bench/lighthouse.mjs build-web/web/site 3
+    node web/dev/bench/load_time.mjs build-web/web/site "$runs"
+    node web/dev/bench/lighthouse.mjs build-web/web/site 3
 }
 
 for section in "${sections[@]}"; do

@@ -9,10 +9,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "fake_controls.h"
-#include "form1.h"
-#include "fraction.h"
-#include "invariants.h"
+#include "tests/fake_controls.h"
+#include "quiz/form1.h"
+#include "quiz/fraction.h"
+#include "tests/invariants.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The sector-drill authors
 // SPDX-License-Identifier: MIT
-#include "slow_reading.h"
+#include "fuzz/slow_reading.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The sector-drill authors
 // SPDX-License-Identifier: MIT
-#include "clock_random_source.h"
+#include "quiz/clock_random_source.h"
 
 #include <chrono>
 

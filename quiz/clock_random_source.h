@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <random>
 
-#include "random_source.h"
+#include "quiz/random_source.h"
 
 namespace quiz {
 

@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The sector-drill authors
 // SPDX-License-Identifier: MIT
-#include "form1.h"
+#include "quiz/form1.h"
 
 #include <cmath>
 #include <limits>
 #include <string>
 
-#include "fraction.h"
-#include "leading_number.h"
+#include "quiz/fraction.h"
+#include "quiz/leading_number.h"
 
 namespace quiz {
 namespace {

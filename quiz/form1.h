@@ -5,8 +5,8 @@
 #include <array>
 #include <cstdint>
 
-#include "controls.h"
-#include "random_source.h"
+#include "quiz/controls.h"
+#include "quiz/random_source.h"
 
 namespace quiz {
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The sector-drill authors
 // SPDX-License-Identifier: MIT
-#include "leading_number.h"
+#include "quiz/leading_number.h"
 
 #include <locale.h>  // newlocale
 #include <stdlib.h>  // strtod_l

@@ -59,9 +59,9 @@ install_web_test_tools() {
     install_missing "${WEB_TEST_PACKAGES[@]}"
     command -v npm >/dev/null || install_missing npm
     # The browser driver, from npm, once for each change of the lock file.
-    if ! cmp -s web/package-lock.json web/node_modules/.installed-from; then
-        (cd web && npm ci --no-audit --no-fund --ignore-scripts)
-        cp web/package-lock.json web/node_modules/.installed-from
+    if ! cmp -s web/dev/package-lock.json web/dev/node_modules/.installed-from; then
+        (cd web/dev && npm ci --no-audit --no-fund --ignore-scripts)
+        cp web/dev/package-lock.json web/dev/node_modules/.installed-from
     fi
 }
 

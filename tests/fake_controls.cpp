@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The sector-drill authors
 // SPDX-License-Identifier: MIT
-#include "fake_controls.h"
+#include "tests/fake_controls.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "controls.h"
-#include "random_source.h"
+#include "quiz/controls.h"
+#include "quiz/random_source.h"
 
 namespace quiz_test {
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The sector-drill authors
 // SPDX-License-Identifier: MIT
-#include "form1.h"
+#include "quiz/form1.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "fake_controls.h"
-#include "fraction.h"
+#include "tests/fake_controls.h"
+#include "quiz/fraction.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The sector-drill authors
 // SPDX-License-Identifier: MIT
-#include "fraction.h"
+#include "quiz/fraction.h"
 
 #include <gtest/gtest.h>
 

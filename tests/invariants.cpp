@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The sector-drill authors
 // SPDX-License-Identifier: MIT
-#include "invariants.h"
+#include "tests/invariants.h"
 
 #include <cmath>
 
-#include "fraction.h"
+#include "quiz/fraction.h"
 
 namespace quiz_test {
 namespace {

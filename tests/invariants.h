@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "form1.h"
+#include "quiz/form1.h"
 
 namespace quiz_test {
 

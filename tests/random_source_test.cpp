@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "clock_random_source.h"
+#include "quiz/clock_random_source.h"
 
 namespace {
 

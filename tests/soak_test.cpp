@@ -19,11 +19,11 @@
 #include <random>
 #include <string>
 
-#include "clock_random_source.h"
-#include "form1_window.h"
-#include "fraction.h"
-#include "invariants.h"
-#include "random_source.h"
+#include "quiz/clock_random_source.h"
+#include "window/form1_window.h"
+#include "quiz/fraction.h"
+#include "tests/invariants.h"
+#include "quiz/random_source.h"
 
 namespace {
 

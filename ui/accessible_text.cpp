@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The sector-drill authors
 // SPDX-License-Identifier: MIT
-#include "accessible_text.h"
+#include "ui/accessible_text.h"
 
 namespace ui {
 

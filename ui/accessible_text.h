@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "form1.h"
+#include "quiz/form1.h"
 
 namespace ui {
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The sector-drill authors
 // SPDX-License-Identifier: MIT
-#include "accessible_role.h"
+#include "window/accessible_role.h"
 
 #include <QAccessibleWidget>
 #include <QVariant>

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The sector-drill authors
 // SPDX-License-Identifier: MIT
-#include "announcer.h"
+#include "window/announcer.h"
 
-#include "accessible_role.h"
+#include "window/accessible_role.h"
 
 namespace window {
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The sector-drill authors
 // SPDX-License-Identifier: MIT
-#include "assets.h"
+#include "window/assets.h"
 
 #include <QEvent>
 #include <QFile>
@@ -9,8 +9,8 @@
 #include <QPixmapCache>
 #include <string>
 
-#include "program_icon_engine.h"
-#include "text.h"
+#include "window/program_icon_engine.h"
+#include "window/text.h"
 
 namespace window {
 namespace {

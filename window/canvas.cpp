@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The sector-drill authors
 // SPDX-License-Identifier: MIT
-#include "canvas.h"
+#include "window/canvas.h"
 
 #include <QPaintEvent>
 #include <QPainter>
 #include <cmath>
 
-#include "bgr_colour.h"
+#include "window/bgr_colour.h"
 
 namespace window {
 namespace {

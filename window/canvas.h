@@ -6,8 +6,8 @@
 #include <QWidget>
 #include <vector>
 
-#include "control_table.h"
-#include "controls.h"
+#include "ui/control_table.h"
+#include "quiz/controls.h"
 
 namespace window {
 

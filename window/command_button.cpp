@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The sector-drill authors
 // SPDX-License-Identifier: MIT
-#include "command_button.h"
+#include "window/command_button.h"
 
 #include <QKeyEvent>
 

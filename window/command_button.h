@@ -4,7 +4,7 @@
 
 #include <QPushButton>
 
-#include "controls.h"
+#include "quiz/controls.h"
 
 namespace window {
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The sector-drill authors
 // SPDX-License-Identifier: MIT
-#include "fonts.h"
+#include "window/fonts.h"
 
 #include <QApplication>
 #include <QFontDatabase>

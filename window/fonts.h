@@ -5,7 +5,7 @@
 #include <QFont>
 #include <QString>
 
-#include "control_table.h"
+#include "ui/control_table.h"
 
 namespace window {
 

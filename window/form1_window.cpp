@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The sector-drill authors
 // SPDX-License-Identifier: MIT
-#include "form1_window.h"
+#include "window/form1_window.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -10,19 +10,19 @@
 #include <memory>
 #include <vector>
 
-#include "accessible_role.h"
-#include "accessible_text.h"
-#include "announcer.h"
-#include "assets.h"
-#include "bgr_colour.h"
-#include "canvas.h"
-#include "command_button.h"
-#include "control_table.h"
-#include "fonts.h"
-#include "label.h"
-#include "line_control.h"
-#include "text.h"
-#include "text_box.h"
+#include "window/accessible_role.h"
+#include "ui/accessible_text.h"
+#include "window/announcer.h"
+#include "window/assets.h"
+#include "window/bgr_colour.h"
+#include "window/canvas.h"
+#include "window/command_button.h"
+#include "ui/control_table.h"
+#include "window/fonts.h"
+#include "window/label.h"
+#include "window/line_control.h"
+#include "window/text.h"
+#include "window/text_box.h"
 
 namespace window {
 namespace {

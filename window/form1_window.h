@@ -6,11 +6,11 @@
 #include <array>
 #include <string_view>
 
-#include "accessible_text.h"
-#include "clock_random_source.h"
-#include "control_table.h"
-#include "controls.h"
-#include "form1.h"
+#include "ui/accessible_text.h"
+#include "quiz/clock_random_source.h"
+#include "ui/control_table.h"
+#include "quiz/controls.h"
+#include "quiz/form1.h"
 
 class QLabel;
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The sector-drill authors
 // SPDX-License-Identifier: MIT
-#include "label.h"
+#include "window/label.h"
 
 #include <QPushButton>
 

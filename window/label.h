@@ -4,7 +4,7 @@
 
 #include <QLabel>
 
-#include "controls.h"
+#include "quiz/controls.h"
 
 namespace window {
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The sector-drill authors
 // SPDX-License-Identifier: MIT
-#include "line_control.h"
+#include "window/line_control.h"
 
 #include <QPainter>
 

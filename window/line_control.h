@@ -4,8 +4,8 @@
 
 #include <QWidget>
 
-#include "control_table.h"
-#include "controls.h"
+#include "ui/control_table.h"
+#include "quiz/controls.h"
 
 namespace window {
 

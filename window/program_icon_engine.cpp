@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The sector-drill authors
 // SPDX-License-Identifier: MIT
-#include "program_icon_engine.h"
+#include "window/program_icon_engine.h"
 
 #include <QApplication>
 #include <QPaintDevice>
@@ -11,8 +11,8 @@
 #include <array>
 #include <string_view>
 
-#include "assets.h"
-#include "control_table.h"
+#include "window/assets.h"
+#include "ui/control_table.h"
 
 namespace window {
 namespace {

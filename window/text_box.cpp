@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The sector-drill authors
 // SPDX-License-Identifier: MIT
-#include "text_box.h"
+#include "window/text_box.h"
 
 #include <QEvent>
 #include <QKeyEvent>

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "controls.h"
+#include "quiz/controls.h"
 
 namespace window {
 

@@ -1,0 +1,252 @@
+// SPDX-FileCopyrightText: 2026 The sector-drill authors
+// SPDX-License-Identifier: MIT
+#include "web/build/start_screen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string_view>
+#include <vector>
+
+#include "ui/control_table.h"
+#include "web/page/css.h"
+
+namespace web {
+namespace {
+
+using ui::kControls;
+using ui::kTwipsPerPixel;
+
+std::string escaped(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            default:
+                out += c;
+        }
+    }
+    return out;
+}
+
+std::string attribute(const char* name, std::string_view value) {
+    return std::string(" ") + name + "=\"" + escaped(value) + '"';
+}
+
+// The faces the page serves, subsets of IPA Gothic under names of their own, then the same
+// faces where installed for characters outside the subsets.
+std::string family(ui::Face face) {
+    if (face == ui::Face::Gothic) return "\"Drill Gothic\", \"IPAGothic\", monospace";
+    return "\"Drill PGothic\", \"IPAPGothic\", sans-serif";
+}
+
+// Points at 96 dots per inch. Without a font of its own a control takes the browser's own size
+// for a button's text, 10 pt, in the proportional face: at 9 pt a phone's screen, which shows
+// the window a little smaller than its own size, would make it too small to read.
+double fontPixels(const ui::Font& font) {
+    const double points = font.face == ui::Face::WindowDefault ? 10 : font.points;
+    return static_cast<double>(std::lround(points * 96 / 72));
+}
+
+// Where a control lies. A line is a bar of its width, centred on the line through its end
+// points, with round ends.
+std::string place(const ui::ControlRow& row) {
+    const ui::Twips& t = row.twips;
+    if (row.kind == ui::Kind::Line) {
+        constexpr int half = ui::kLineWidth / 2;
+        return css("left", windowLength(t.a / kTwipsPerPixel - half)) +
+               css("top", windowLength(t.b / kTwipsPerPixel - half)) +
+               css("width", windowLength((t.c - t.a) / kTwipsPerPixel + ui::kLineWidth)) +
+               css("height", windowLength(ui::kLineWidth)) + css("border-radius", "9999px") +
+               css("background-color", cssColour(ui::kBlack));
+    }
+    return css("left", windowLength(t.a / kTwipsPerPixel)) +
+           css("top", windowLength(t.b / kTwipsPerPixel)) +
+           css("width", windowLength(t.c / kTwipsPerPixel)) +
+           css("height", windowLength(t.d / kTwipsPerPixel));
+}
+
+std::string paint(const ui::ControlRow& row) {
+    std::string declarations;
+    if (row.back != ui::kDefault) declarations += css("background-color", cssColour(row.back));
+    if (row.kind == ui::Kind::Label || row.kind == ui::Kind::TextBox) {
+        // Text defaults to black, the colour the fixed backgrounds were chosen for.
+        declarations += css("color", cssColour(row.fore != ui::kDefault ? row.fore : ui::kBlack));
+    }
+    if (row.kind == ui::Kind::Label || row.kind == ui::Kind::TextBox ||
+        row.kind == ui::Kind::CommandButton) {
+        declarations += css("font-family", family(row.font.face)) +
+                        css("font-size", windowLength(fontPixels(row.font))) +
+                        css("font-weight", row.font.bold ? "700" : "400") +
+                        css("text-align", row.align == ui::Align::Right ? "right" : "center");
+    }
+    return declarations;
+}
+
+// "banner.png" and "banner@2x.png" for screens of twice the density.
+std::string twiceSize(std::string_view file) {
+    const std::size_t dot = file.rfind('.');
+    return std::string(file.substr(0, dot)) + "@2x" + std::string(file.substr(dot));
+}
+
+std::string element(const ui::ControlRow& row) {
+    const std::string id = attribute("id", row.name);
+    const std::string shown = row.visible ? "" : " hidden";
+    const std::string heard = row.readAloud ? "" : attribute("aria-hidden", "true");
+    const auto pixels = [](int twips) { return std::to_string(twips / kTwipsPerPixel); };
+    switch (row.kind) {
+        case ui::Kind::TextBox:
+            // The number keyboard on a touch screen, and nothing offered or remembered: a
+            // pupil's answers stay with the page. What can be typed is not restricted.
+            return "<input" + id + attribute("type", "text") + attribute("inputmode", "numeric") +
+                   attribute("autocomplete", "off") + attribute("autocorrect", "off") +
+                   attribute("autocapitalize", "off") + attribute("spellcheck", "false") +
+                   attribute("enterkeyhint", "next") + attribute("aria-label", row.accessibleName) +
+                   shown + heard + ">";
+        case ui::Kind::CommandButton:
+            // The first control in the keyboard order has the focus when the window is shown.
+            return "<button" + id + attribute("type", "button") +
+                   (row.tabIndex == 1 ? " autofocus" : "") + shown + heard + ">" +
+                   escaped(row.caption) + "</button>";
+        case ui::Kind::Canvas:
+            return "<canvas" + id + attribute("width", pixels(row.twips.c)) +
+                   attribute("height", pixels(row.twips.d)) + attribute("tabindex", "0") +
+                   attribute("role", "img") + attribute("aria-label", row.accessibleName) + shown +
+                   heard + "></canvas>";
+        case ui::Kind::Picture:
+            return "<img" + id + attribute("src", row.caption) +
+                   attribute("srcset", twiceSize(row.caption) + " 2x") +
+                   attribute("width", pixels(row.twips.c)) +
+                   attribute("height", pixels(row.twips.d)) + attribute("alt", row.accessibleName) +
+                   attribute("draggable", "false") + shown + heard + ">";
+        case ui::Kind::Label: {
+            // The verdict mark and the hint are named by the program after what they mean.
+            const bool named = row.name == "Label8" || row.name == "Label9";
+            return "<div" + id + attribute("class", "label") +
+                   (named ? attribute("role", "img") : "") + shown + heard + ">" +
+                   escaped(row.caption) + "</div>";
+        }
+        case ui::Kind::Line:
+            return "<div" + id + shown + heard + "></div>";
+    }
+    return "";
+}
+
+// The order of the elements in the document: the order of the screen, top to bottom and left
+// to right, in which a screen reader reads them; but the controls that take the focus keep the
+// window's keyboard order among themselves, as the Tab key follows the document.
+std::vector<int> documentOrder() {
+    std::vector<int> order(kControls.size());
+    for (int i = 0; i < static_cast<int>(order.size()); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [](int a, int b) {
+        const ui::Twips& ta = kControls[a].twips;
+        const ui::Twips& tb = kControls[b].twips;
+        return ta.b != tb.b ? ta.b < tb.b : ta.a < tb.a;
+    });
+    std::vector<int> focusable;
+    for (int i : order) {
+        if (kControls[i].tabIndex >= 0) focusable.push_back(i);
+    }
+    std::vector<int> byTabIndex = focusable;
+    std::stable_sort(byTabIndex.begin(), byTabIndex.end(),
+                     [](int a, int b) { return kControls[a].tabIndex < kControls[b].tabIndex; });
+    auto next = byTabIndex.begin();
+    for (int& i : order) {
+        if (kControls[i].tabIndex >= 0) i = *next++;
+    }
+    return order;
+}
+
+// The code points of UTF-8 text, each once, in order.
+std::vector<char32_t> codePoints(std::string_view text) {
+    std::vector<char32_t> points;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const int length = byte < 0x80 ? 1 : byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
+        char32_t point = length == 1 ? byte : byte & (0x7F >> length);
+        for (int k = 1; k < length && i + k < text.size(); ++k) {
+            point = (point << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        }
+        if (std::find(points.begin(), points.end(), point) == points.end()) points.push_back(point);
+        i += static_cast<std::size_t>(length);
+    }
+    return points;
+}
+
+// The proportional face's part for the start screen: the captions shown before the start (the
+// question number too, which lies under the start button and is laid out all the same).
+std::string startText() {
+    std::string text;
+    for (const ui::ControlRow& row : kControls) {
+        const bool lettered = row.kind == ui::Kind::Label || row.kind == ui::Kind::CommandButton;
+        if (row.visible && lettered && row.font.face != ui::Face::Gothic) text += row.caption;
+    }
+    return text;
+}
+
+std::string startFace(std::string_view text) {
+    std::string range;
+    for (char32_t point : codePoints(text)) {
+        char buffer[16];
+        std::snprintf(buffer, sizeof buffer, "%sU+%X", range.empty() ? "" : ",",
+                      static_cast<unsigned>(point));
+        range += buffer;
+    }
+    // Defined after the whole face, so that it is the one asked for these characters.
+    return "@font-face{" + css("font-family", "\"Drill PGothic\"") +
+           css("src", "url(\"fonts/drill-pgothic-start.woff2\") format(\"woff2\")") +
+           css("font-display", "block") + css("unicode-range", range) + "}\n";
+}
+
+}  // namespace
+
+StartScreen startScreen() {
+    StartScreen screen;
+    const std::string background = cssColour(ui::kBackground);
+
+    // The area the window fits into, scaled as a whole and centred: the viewport, unless the
+    // program sets --vw, --vh and the area's place --x, --y itself, where the visible part of
+    // the page is smaller, as with a touch screen's keyboard up. --u is one window pixel.
+    screen.css = ":root{" + css("--vw", "100vw") + css("--vh", "100vh") + css("--x", "0px") +
+                 css("--y", "0px") + css("--u", windowLength(1)) + "}\n";
+    // Where browsers know it, the height of what is visible now, toolbars shown or not.
+    screen.css += "@supports (height:100dvh){:root{--vh:100dvh}}\n";
+    screen.startText = startText();
+    screen.css += startFace(screen.startText);
+    screen.css += "html,body{" + css("background-color", background) + "}\n";
+    screen.css +=
+        "#Form1{" +
+        css("left", "calc(var(--x) + (var(--vw) - " + windowLength(ui::kClientWidth) + ")/2)") +
+        css("top", "calc(var(--y) + (var(--vh) - " + windowLength(ui::kClientHeight) + ")/2)") +
+        css("width", windowLength(ui::kClientWidth)) +
+        css("height", windowLength(ui::kClientHeight)) + css("background-color", background) +
+        "}\n";
+
+    screen.html = "<div id=\"Form1\">";
+    for (int i : documentOrder()) {
+        const ui::ControlRow& row = kControls[static_cast<std::size_t>(i)];
+        screen.html += "\n" + element(row);
+        // Higher in the table lies in front; the windowed five head the table.
+        screen.css +=
+            "#" + std::string(row.name) + "{" + place(row) + paint(row) +
+            css("z-index", std::to_string(kControls.size() - static_cast<std::size_t>(i))) + "}\n";
+    }
+    // What each event changed, spoken to those who cannot see it.
+    screen.html +=
+        "\n<div id=\"announcer\" class=\"reader-only\" role=\"status\" aria-live=\"polite\" "
+        "aria-atomic=\"true\"></div>\n</div>";
+    return screen;
+}
+
+}  // namespace web

@@ -1,0 +1,329 @@
+// SPDX-FileCopyrightText: 2026 The sector-drill authors
+// SPDX-License-Identifier: MIT
+#include "web/page/form1_page.h"
+
+#include <emscripten/bind.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "ui/accessible_text.h"
+#include "web/page/command_button.h"
+#include "ui/control_table.h"
+#include "web/page/css.h"
+#include "web/page/label.h"
+#include "web/page/line_control.h"
+#include "web/page/picture.h"
+#include "web/page/text_box.h"
+
+namespace web {
+namespace {
+
+using ui::kControls;
+using ui::kTwipsPerPixel;
+
+constexpr int kNoRow = -1;
+
+std::unique_ptr<Form1Page>& thePage() {
+    static std::unique_ptr<Form1Page> page;
+    return page;
+}
+
+void onDomEvent(int event, val domEvent) {
+    auto& page = thePage();
+    if (page && page->handle(static_cast<Form1Page::Event>(event), std::move(domEvent))) {
+        page.reset();
+    }
+}
+
+EMSCRIPTEN_BINDINGS(form1_page) { emscripten::function("onDomEvent", &onDomEvent); }
+
+}  // namespace
+
+void Form1Page::open(quiz::RandomSource& random) {
+    thePage() = std::make_unique<Form1Page>(random);
+}
+
+Form1Page::Form1Page(quiz::RandomSource& random) : form1_(*this, random) {
+    build();
+    form1_.Form_Load();
+    resizeListener_ = listener(Resize);
+    window().call<void>("addEventListener", val("resize"), resizeListener_);
+    // The visible part of the page, which a touch screen's keyboard shortens.
+    viewport_ = window()["visualViewport"];
+    if (viewport_.isUndefined() || viewport_.isNull()) viewport_ = val::null();
+    if (!viewport_.isNull()) {
+        for (const char* type : {"resize", "scroll"}) {
+            viewport_.call<void>("addEventListener", val(type), resizeListener_);
+        }
+    }
+    layout();
+    watchResolution();
+    refreshAccessibility();
+    named<CommandButton>("Command1").SetFocus();
+}
+
+Form1Page::~Form1Page() {
+    window().call<void>("removeEventListener", val("resize"), resizeListener_);
+    if (!viewport_.isNull()) {
+        for (const char* type : {"resize", "scroll"}) {
+            viewport_.call<void>("removeEventListener", val(type), resizeListener_);
+        }
+    }
+    root_.call<void>("remove");
+    if (!dialog_.isNull()) dialog_.call<void>("remove");
+}
+
+// The page's HTML holds the window as it is before the start; the controls are its elements.
+void Form1Page::build() {
+    root_ = byId("Form1");
+    for (std::size_t i = 0; i < kControls.size(); ++i) {
+        const ui::ControlRow& row = kControls[i];
+        val element = byId(row.name);
+        std::unique_ptr<Element> control;
+        switch (row.kind) {
+            case ui::Kind::TextBox:
+                control = std::make_unique<TextBox>(element);
+                break;
+            case ui::Kind::CommandButton:
+                control = std::make_unique<CommandButton>(element);
+                break;
+            case ui::Kind::Canvas: {
+                auto canvas = std::make_unique<Canvas>(element, row.twips.c / kTwipsPerPixel,
+                                                       row.twips.d / kTwipsPerPixel, row.back);
+                picture1_ = canvas.get();
+                control = std::move(canvas);
+                break;
+            }
+            case ui::Kind::Picture:
+                control = std::make_unique<Picture>(element);
+                break;
+            case ui::Kind::Label:
+                control = std::make_unique<Label>(element);
+                break;
+            case ui::Kind::Line:
+                control = std::make_unique<LineControl>(element);
+                break;
+        }
+        controls_[i] = std::move(control);
+    }
+    announcer_ = byId("announcer");
+
+    // One listener of each kind for the whole window; handle() tells the controls apart.
+    listen(root_, "click", Click);
+    listen(root_, "keydown", KeyDown);
+}
+
+// The style sheet scales the window as a whole to fit the viewport and centres it. Where less
+// of the page can be seen than the viewport holds, as when a touch screen's keyboard is up and
+// the browser keeps its viewport, the window is fitted into what can be seen instead, so that
+// the figure, the boxes and 判定 all stay in view; a pupil's own zoom is left alone. The
+// canvas's backing store follows the pixels that the screen then gives it.
+void Form1Page::layout() {
+    const val root = document()["documentElement"];
+    const double width = window()["innerWidth"].as<double>();
+    const double height = window()["innerHeight"].as<double>();
+    const double ratio = window()["devicePixelRatio"].as<double>();
+    bool fitted = false;
+    if (!viewport_.isNull() && std::abs(viewport_["scale"].as<double>() - 1) < 0.01) {
+        const double seenWidth = viewport_["width"].as<double>();
+        const double seenHeight = viewport_["height"].as<double>();
+        if (seenWidth > 0 && seenHeight > 0 &&
+            (seenWidth < width - 0.5 || seenHeight < height - 0.5)) {
+            scale_ = std::min(seenWidth / ui::kClientWidth, seenHeight / ui::kClientHeight);
+            setStyle(root, "--vw", px(seenWidth));
+            setStyle(root, "--vh", px(seenHeight));
+            setStyle(root, "--x", px(viewport_["pageLeft"].as<double>()));
+            setStyle(root, "--y", px(viewport_["pageTop"].as<double>()));
+            fitted = true;
+        }
+    }
+    if (!fitted) {
+        for (const char* property : {"--vw", "--vh", "--x", "--y"}) removeStyle(root, property);
+        scale_ = std::min(width / ui::kClientWidth, height / ui::kClientHeight);
+    }
+    if (!(scale_ > 0)) scale_ = 1;
+    picture1_->setResolution(ratio * scale_);
+}
+
+// A change of the device pixel ratio without a resize, as when the window moves to another
+// screen.
+void Form1Page::watchResolution() {
+    const std::string query =
+        "(resolution: " + number(window()["devicePixelRatio"].as<double>()) + "dppx)";
+    val options = val::object();
+    options.set("once", true);
+    window()
+        .call<val>("matchMedia", text(query))
+        .call<void>("addEventListener", val("change"), listener(ResolutionChange), options);
+}
+
+bool Form1Page::handle(Event event, val domEvent) {
+    switch (event) {
+        case Click:
+        case KeyDown:
+            controlEvent(event, domEvent);
+            break;
+        case Resize:
+            layout();
+            break;
+        case ResolutionChange:
+            layout();
+            watchResolution();
+            break;
+        case DialogOk:
+            dialog_.call<void>("close");
+            break;
+        case DialogKeyDown:
+            // A held Enter must not dismiss the message the moment it appears.
+            if (domEvent["repeat"].as<bool>()) domEvent.call<void>("preventDefault");
+            break;
+        case DialogClose:
+            return ended_;
+    }
+    return false;
+}
+
+// A click or a key on whichever control it targets: buttons take both, boxes keys.
+void Form1Page::controlEvent(Event event, val& domEvent) {
+    const int target = row(domEvent["target"]["id"].as<std::string>());
+    if (target == kNoRow) return;
+    const ui::Kind kind = kControls[static_cast<std::size_t>(target)].kind;
+    if (kind == ui::Kind::CommandButton) {
+        if (event == Click) click(target);
+        if (event == KeyDown) keyDownOnButton(target, domEvent);
+    }
+    if (kind == ui::Kind::TextBox && event == KeyDown) keyDownInBox(target, domEvent);
+}
+
+// Enter goes to the logic as code 13 and does nothing else: no form is submitted, and the
+// keypress that would follow cannot press the button the focus has just moved to. An Enter
+// that commits an input method's composition belongs to the input method.
+void Form1Page::keyDownInBox(int row, val& event) {
+    if (event["isComposing"].as<bool>() || event["keyCode"].as<int>() == 229) return;
+    if (event["ctrlKey"].as<bool>() || event["altKey"].as<bool>() || event["metaKey"].as<bool>()) {
+        return;
+    }
+    const val key = event["key"];
+    std::int16_t code = 0;
+    if (key.as<std::string>() == "Enter") {
+        event.call<void>("preventDefault");
+        code = 13;
+    } else if (key["length"].as<int>() == 1) {
+        code = static_cast<std::int16_t>(key.call<int>("charCodeAt", 0));
+    } else {
+        return;
+    }
+    if (kControls[static_cast<std::size_t>(row)].name == "Text1") {
+        deliver([this, code] { form1_.Text1_KeyPress(code); });
+    } else {
+        deliver([this, code] { form1_.Text2_KeyPress(code); });
+    }
+}
+
+// Enter presses a focused button once, as the space bar does: held down it does not repeat.
+void Form1Page::keyDownOnButton(int row, val& event) {
+    if (event["key"].as<std::string>() != "Enter") return;
+    event.call<void>("preventDefault");
+    if (!event["repeat"].as<bool>()) click(row);
+}
+
+// A press of a button, then what it changed spoken to those who cannot see it.
+void Form1Page::click(int row) {
+    if (kControls[static_cast<std::size_t>(row)].name == "Command1") {
+        deliver([this] { form1_.Command1_Click(); });
+        announce(ui::questionAnnouncement(form1_, {Text2().Text(), Text1().Text()}));
+        return;
+    }
+    const std::int16_t clearsBefore = form1_.clears();
+    deliver([this] { form1_.Command2_Click(); });
+    announce(
+        ui::judgementAnnouncement(form1_, clearsBefore, {Text2().Text(), Text1().Text()}, ended_));
+}
+
+template <typename Handler>
+void Form1Page::deliver(Handler handler) {
+    handler();
+    refreshAccessibility();
+}
+
+void Form1Page::refreshAccessibility() {
+    setAttribute(named<Element>("Label8").element(), "aria-label",
+                 ui::verdictName(form1_.verdict()));
+    if (form1_.questionNo() == 0) return;
+    setAttribute(named<Element>("Label9").element(), "aria-label", ui::hintName(form1_.angle()));
+    setAttribute(picture1_->element(), "aria-description", ui::figureDescription(form1_.angle()));
+}
+
+// Each announcement is a new paragraph, so two alike in a row are still both spoken. While the
+// closing message is up, all but the message is out of a screen reader's reach, so the last
+// judgement is told as part of the message.
+void Form1Page::announce(const std::string& words) {
+    if (!dialog_.isNull()) {
+        dialogSaid_.set("textContent", text(words));
+        return;
+    }
+    val paragraph = createElement("p");
+    paragraph.set("textContent", text(words));
+    announcer_.call<void>("replaceChildren", paragraph);
+}
+
+void Form1Page::MsgBox(const std::string& message) {
+    dialog_ = createElement("dialog");
+    dialog_.set("id", val("MsgBox"));
+    setAttribute(dialog_, "aria-labelledby", "MsgBox-text");
+    setAttribute(dialog_, "aria-describedby", "MsgBox-said");
+    val paragraph = createElement("p");
+    paragraph.set("id", val("MsgBox-text"));
+    paragraph.set("textContent", text(message));
+    dialogSaid_ = createElement("p");
+    dialogSaid_.set("id", val("MsgBox-said"));
+    setAttribute(dialogSaid_, "class", "reader-only");
+    dialog_.call<void>("appendChild", dialogSaid_);
+    val ok = createElement("button");
+    setAttribute(ok, "type", "button");
+    ok.set("textContent", val("OK"));
+    dialog_.call<void>("appendChild", paragraph);
+    dialog_.call<void>("appendChild", ok);
+    // The button closes the box; so does Escape, as on the desktop, where OK is also Cancel.
+    listen(ok, "click", DialogOk);
+    listen(ok, "keydown", DialogKeyDown);
+    listen(dialog_, "close", DialogClose);
+    document()["body"].call<void>("appendChild", dialog_);
+    dialog_.call<void>("showModal");
+    ok.call<void>("focus");
+}
+
+void Form1Page::End() { ended_ = true; }
+
+int Form1Page::row(std::string_view name) const {
+    for (std::size_t i = 0; i < kControls.size(); ++i) {
+        if (kControls[i].name == name) return static_cast<int>(i);
+    }
+    return kNoRow;
+}
+
+template <typename T>
+T& Form1Page::named(std::string_view name) const {
+    return static_cast<T&>(*controls_[static_cast<std::size_t>(row(name))]);
+}
+
+quiz::CommandButton& Form1Page::Command1() { return named<CommandButton>("Command1"); }
+quiz::CommandButton& Form1Page::Command2() { return named<CommandButton>("Command2"); }
+quiz::TextBox& Form1Page::Text1() { return named<TextBox>("Text1"); }
+quiz::TextBox& Form1Page::Text2() { return named<TextBox>("Text2"); }
+quiz::LineControl& Form1Page::Line1() { return named<LineControl>("Line1"); }
+quiz::LineControl& Form1Page::Line2() { return named<LineControl>("Line2"); }
+quiz::Label& Form1Page::Label2() { return named<Label>("Label2"); }
+quiz::Label& Form1Page::Label4() { return named<Label>("Label4"); }
+quiz::Label& Form1Page::Label5() { return named<Label>("Label5"); }
+quiz::Label& Form1Page::Label6() { return named<Label>("Label6"); }
+quiz::Label& Form1Page::Label7() { return named<Label>("Label7"); }
+quiz::Label& Form1Page::Label8() { return named<Label>("Label8"); }
+quiz::Label& Form1Page::Label9() { return named<Label>("Label9"); }
+quiz::Label& Form1Page::Label10() { return named<Label>("Label10"); }
+quiz::Label& Form1Page::Label11() { return named<Label>("Label11"); }
+quiz::Label& Form1Page::Label12() { return named<Label>("Label12"); }
+quiz::Canvas& Form1Page::Picture1() { return *picture1_; }
+
+}  // namespace web
