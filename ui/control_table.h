@@ -3,22 +3,24 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
+#include <cstddef>
 #include <string_view>
 
-// The window as data, toolkit-neutral: the one source from which the desktop window and the web
-// page build their controls.
+#include "quiz/controls.h"
+
+// The window as data, toolkit-neutral: the one source from which every front-end builds its
+// controls.
 namespace ui {
 
 enum class Kind { TextBox, CommandButton, Canvas, Picture, Label, Line };
 enum class Face { WindowDefault, Gothic, PGothic };  // fixed pitch, proportional
 enum class Align { Centre, Right };
 
-// &H00BBGGRR&, or the platform's colour for the kind of control.
-using Colour = std::uint32_t;
+// &H00BBGGRR&, as the quiz gives it, or kDefault: the platform's colour for the kind of control.
+using quiz::Colour;
+using quiz::kRed;
 inline constexpr Colour kDefault = 0xFFFFFFFF;
 inline constexpr Colour kYellow = 0x0000FFFF;
-inline constexpr Colour kRed = 0x000000FF;
 inline constexpr Colour kBlack = 0x00000000;
 inline constexpr Colour kLightYellow = 0x00C0FFFF;
 inline constexpr Colour kLightGreen = 0x00C0FFC0;
@@ -103,5 +105,35 @@ inline constexpr int kClientWidth = kClientWidthTwips / kTwipsPerPixel;
 inline constexpr int kClientHeight = kClientHeightTwips / kTwipsPerPixel;
 inline constexpr Colour kBackground = kLightGreen;
 inline constexpr std::string_view kIcon = "icon.png";
+
+// The row of the control of this name, or kControls.size() where there is none.
+constexpr std::size_t rowOf(std::string_view name) {
+    std::size_t row = 0;
+    while (row < kControls.size() && kControls[row].name != name) ++row;
+    return row;
+}
+
+// The controls that take the focus, in the order of their tab indexes: the keyboard's order,
+// in which a front-end's Tab key goes (skipping hidden ones), and the first of which has the
+// focus when the window is first shown.
+inline constexpr std::size_t kFocusable = [] {
+    std::size_t n = 0;
+    for (const ControlRow& row : kControls) n += row.tabIndex >= 0;
+    return n;
+}();
+inline constexpr std::array<std::size_t, kFocusable> kTabOrder = [] {
+    std::array<std::size_t, kFocusable> order{};
+    std::size_t n = 0;
+    for (std::size_t row = 0; row < kControls.size(); ++row) {
+        if (kControls[row].tabIndex < 0) continue;
+        // Insertion by tab index.
+        std::size_t at = n++;
+        for (; at > 0 && kControls[order[at - 1]].tabIndex > kControls[row].tabIndex; --at) {
+            order[at] = order[at - 1];
+        }
+        order[at] = row;
+    }
+    return order;
+}();
 
 }  // namespace ui

@@ -9,6 +9,7 @@
 #include <QPixmapCache>
 #include <string>
 
+#include "ui/geometry.h"
 #include "window/program_icon_engine.h"
 #include "window/text.h"
 
@@ -16,12 +17,6 @@ namespace window {
 namespace {
 
 QString resource(const QString& file) { return QStringLiteral(":/assets/") + file; }
-
-// assets/<file> at twice the resolution, "name@2x.png".
-QString sharpName(const QString& file) {
-    const qsizetype dot = file.lastIndexOf(QLatin1Char('.'));
-    return file.left(dot) + QStringLiteral("@2x") + file.mid(dot);
-}
 
 // Decoded once, and kept in Qt's pixmap cache under its resource path. Read as PNG by name: left
 // to guess the format, Qt's reader asks every image plugin installed first, loading each with its
@@ -37,10 +32,15 @@ QPixmap decode(const QString& path, qreal ratio) {
     return pixmap;
 }
 
-// The pixel ratio of what picture() gives for a screen of this device pixel ratio, found without
-// decoding anything.
-qreal pictureRatio(const QString& file, qreal devicePixelRatio) {
-    return devicePixelRatio > 1 && QFile::exists(resource(sharpName(file))) ? 2 : 1;
+// The file picture() decodes for a screen of this device pixel ratio, found without decoding
+// anything: the one at twice the resolution where there is one.
+QString pictureFor(std::string_view file, qreal devicePixelRatio) {
+    const QString chosen = text(ui::pictureFile(file, devicePixelRatio));
+    return QFile::exists(resource(chosen)) ? chosen : text(file);
+}
+
+qreal pictureRatio(std::string_view file, qreal devicePixelRatio) {
+    return pictureFor(file, devicePixelRatio) == text(file) ? 1 : 2;
 }
 
 void setPicture(QLabel& label, std::string_view file) {
@@ -61,7 +61,7 @@ class ScreenFollower final : public QObject {
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::ScreenChangeInternal &&
             label_.pixmap().devicePixelRatio() !=
-                pictureRatio(text(file_), label_.devicePixelRatio())) {
+                pictureRatio(file_, label_.devicePixelRatio())) {
             setPicture(label_, file_);
         }
         return false;
@@ -75,9 +75,7 @@ class ScreenFollower final : public QObject {
 }  // namespace
 
 QPixmap picture(std::string_view file, qreal devicePixelRatio) {
-    const QString name = text(file);
-    if (pictureRatio(name, devicePixelRatio) == 2) return decode(resource(sharpName(name)), 2);
-    return decode(resource(name), 1);
+    return decode(resource(pictureFor(file, devicePixelRatio)), pictureRatio(file, devicePixelRatio));
 }
 
 void showPicture(QLabel& label, std::string_view file) {

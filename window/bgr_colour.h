@@ -3,14 +3,15 @@
 #pragma once
 
 #include <QColor>
-#include <cstdint>
+
+#include "ui/geometry.h"
 
 namespace window {
 
-// A colour written &H00BBGGRR&, blue in the high byte, red in the low byte.
-inline QColor fromBgr(std::uint32_t colour) {
-    return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
-                  static_cast<int>((colour >> 16) & 0xFF));
+// A colour of the control table, &H00BBGGRR&, as Qt's.
+inline QColor fromBgr(ui::Colour colour) {
+    const ui::Rgb c = ui::rgb(colour);
+    return QColor(c.red, c.green, c.blue);
 }
 
 }  // namespace window

@@ -11,41 +11,14 @@
 namespace window {
 namespace {
 
-// Canvas units to logical pixels, on the grid of device pixels so a 2-pixel pen covers whole
-// pixels and straight lines stay crisp at any device pixel ratio.
-double snap(double pixels, qreal ratio) { return std::round(pixels * ratio) / ratio; }
-
-QPointF toPixels(double x, double y, qreal ratio) {
-    return {snap(x * Canvas::kPixelsPerUnitX, ratio), snap(y * Canvas::kPixelsPerUnitY, ratio)};
-}
-
 double degrees(double radians) { return radians * 180 / M_PI; }
 
 }  // namespace
 
-Canvas::Canvas(QWidget* parent, QColor background)
-    : QWidget(parent), background_(background), foreground_(fromBgr(ui::kCanvasForeground)) {
+Canvas::Canvas(QWidget* parent, QColor background) : QWidget(parent), background_(background) {
     setAttribute(Qt::WA_StaticContents);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
-}
-
-void Canvas::Cls() {
-    operations_.clear();
-    if (!image_.isNull()) image_.fill(background_);
-    update();
-}
-
-void Canvas::Circle(float x, float y, float radius) {
-    add({Operation::Circle, x, y, radius, 0, 0, foreground_});
-}
-
-void Canvas::Circle(float x, float y, float radius, quiz::Colour colour, float start, float end) {
-    add({Operation::Arc, x, y, radius, start, end, fromBgr(colour)});
-}
-
-void Canvas::Line(float x1, float y1, float x2, float y2) {
-    add({Operation::Line, x1, y1, x2, y2, 0, foreground_});
 }
 
 const QImage& Canvas::image() {
@@ -53,10 +26,36 @@ const QImage& Canvas::image() {
     return image_;
 }
 
-void Canvas::add(const Operation& op) {
-    operations_.push_back(op);
-    if (!image_.isNull()) render(op);
+void Canvas::clear() {
+    if (!image_.isNull()) image_.fill(background_);
     update();
+}
+
+// Until the first figure there is no image to stroke into; it is made, and the figure stroked
+// into it, when the canvas is next painted.
+void Canvas::stroke(const ui::Stroke& s) {
+    update();
+    if (image_.isNull()) return;
+    QPainter painter(&image_);
+    // The stroke is in device pixels.
+    painter.scale(1 / image_.devicePixelRatio(), 1 / image_.devicePixelRatio());
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPen pen(fromBgr(s.colour), s.penWidth, Qt::SolidLine, Qt::RoundCap);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    switch (s.kind) {
+        case ui::Stroke::Kind::Circle:
+            drawCircle(painter, s, pen);
+            break;
+        case ui::Stroke::Kind::Arc:
+            painter.drawArc(QRectF(s.x1 - s.radius, s.y1 - s.radius, 2 * s.radius, 2 * s.radius),
+                            static_cast<int>(std::lround(degrees(s.start) * 16)),
+                            static_cast<int>(std::lround(degrees(s.span) * 16)));
+            break;
+        case ui::Stroke::Kind::Line:
+            painter.drawLine(QPointF(s.x1, s.y1), QPointF(s.x2, s.y2));
+            break;
+    }
 }
 
 void Canvas::ensureImage() {
@@ -66,64 +65,37 @@ void Canvas::ensureImage() {
     }
     image_ = QImage(size() * ratio, QImage::Format_RGB32);
     image_.setDevicePixelRatio(ratio);
-    image_.fill(background_);
-    for (const Operation& op : operations_) render(op);
-}
-
-void Canvas::render(const Operation& op) {
-    const qreal ratio = image_.devicePixelRatio();
-    QPainter painter(&image_);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(op.colour, kPenWidth, Qt::SolidLine, Qt::RoundCap));
-    painter.setBrush(Qt::NoBrush);
-    switch (op.kind) {
-        case Operation::Circle:
-        case Operation::Arc: {
-            const double r = snap(op.c * kPixelsPerUnitX, ratio);
-            const QRectF box(toPixels(op.a, op.b, ratio) - QPointF(r, r), QSizeF(2 * r, 2 * r));
-            if (op.kind == Operation::Circle) {
-                drawCircle(painter, box, op.colour);
-                break;
-            }
-            // Counter-clockwise from start to end, through 3 o'clock when end < start.
-            double span = degrees(op.e) - degrees(op.d);
-            if (span < 0) span += 360;
-            painter.drawArc(box, static_cast<int>(std::lround(degrees(op.d) * 16)),
-                            static_cast<int>(std::lround(span * 16)));
-            break;
-        }
-        case Operation::Line:
-            painter.drawLine(toPixels(op.a, op.b, ratio), toPixels(op.c, op.d, ratio));
-            break;
+    if (resolution() != ratio) {
+        setResolution(ratio);
+    } else {
+        restroke();
     }
 }
 
-void Canvas::drawCircle(QPainter& painter, const QRectF& box, const QColor& colour) {
-    const qreal ratio = image_.devicePixelRatio();
-    if (circleStamp_.isNull() || circleStamp_.devicePixelRatio() != ratio ||
-        circleStampBox_ != box || circleStampColour_ != colour) {
+// In device pixels, the painter's own.
+void Canvas::drawCircle(QPainter& painter, const ui::Stroke& s, const QPen& pen) {
+    const QRectF box(s.x1 - s.radius, s.y1 - s.radius, 2 * s.radius, 2 * s.radius);
+    const double margin = s.penWidth;
+    if (circleStamp_.isNull() || circleStampBox_ != box || circleStampColour_ != pen.color()) {
         // The stamp covers the circle and its pen, with the circle at the same offset within a
         // device pixel as on the canvas.
-        const QPointF origin = box.topLeft() - QPointF(kPenWidth, kPenWidth);
-        circleStamp_ = QImage(
-            (box.size() + QSizeF(2 * kPenWidth, 2 * kPenWidth)).toSize() * ratio + QSize(1, 1),
-            QImage::Format_ARGB32_Premultiplied);
-        circleStamp_.setDevicePixelRatio(ratio);
+        circleStamp_ = QImage((box.size() + QSizeF(2 * margin, 2 * margin)).toSize() + QSize(1, 1),
+                              QImage::Format_ARGB32_Premultiplied);
         circleStamp_.fill(Qt::transparent);
         QPainter stamp(&circleStamp_);
         stamp.setRenderHints(painter.renderHints());
-        stamp.setPen(painter.pen());
-        stamp.drawEllipse(box.translated(-origin));
+        stamp.setPen(pen);
+        stamp.drawEllipse(box.translated(-(box.topLeft() - QPointF(margin, margin))));
         circleStampBox_ = box;
-        circleStampColour_ = colour;
+        circleStampColour_ = pen.color();
     }
-    painter.drawImage(box.topLeft() - QPointF(kPenWidth, kPenWidth), circleStamp_);
+    painter.drawImage(box.topLeft() - QPointF(margin, margin), circleStamp_);
 }
 
 void Canvas::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     // Until the first figure the canvas is its background alone, and needs no image yet.
-    if (image_.isNull() && operations_.empty()) {
+    if (image_.isNull() && blank()) {
         painter.fillRect(event->rect(), background_);
         return;
     }

@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QStringList>
-#include <cmath>
 
 namespace window {
 namespace {
@@ -53,7 +52,7 @@ QFont fontFor(const ui::Font& font) {
     if (font.face == ui::Face::WindowDefault) return QApplication::font();
     QFont f;
     f.setFamilies({familyFor(font.face)});
-    f.setPixelSize(static_cast<int>(std::lround(font.points * 96 / 72)));
+    f.setPixelSize(ui::fontPixels(font.points));
     f.setWeight(font.bold ? QFont::Bold : QFont::Normal);
     f.setStyleStrategy(QFont::PreferMatch);
     return f;

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "ui/control_table.h"
+#include "ui/geometry.h"
 
 namespace window {
 

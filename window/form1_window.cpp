@@ -6,18 +6,15 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
-#include <algorithm>
 #include <memory>
-#include <vector>
 
+#include "ui/geometry.h"
 #include "window/accessible_role.h"
-#include "ui/accessible_text.h"
 #include "window/announcer.h"
 #include "window/assets.h"
 #include "window/bgr_colour.h"
 #include "window/canvas.h"
 #include "window/command_button.h"
-#include "ui/control_table.h"
 #include "window/fonts.h"
 #include "window/label.h"
 #include "window/line_control.h"
@@ -32,11 +29,10 @@ using ui::ControlRow;
 using ui::Face;
 using ui::kControls;
 using ui::Kind;
-using ui::kTwipsPerPixel;
-using ui::Twips;
 
-QRect pixels(const Twips& t) {
-    return {t.a / kTwipsPerPixel, t.b / kTwipsPerPixel, t.c / kTwipsPerPixel, t.d / kTwipsPerPixel};
+QRect pixels(const ControlRow& row) {
+    const ui::Rect r = ui::box(row);
+    return {r.left, r.top, r.width, r.height};
 }
 
 // Back and text colours on a widget's palette; text defaults to black, the colour the layout's
@@ -68,7 +64,7 @@ void centreText(QMessageBox& box) {
 Form1Window::Form1Window(quiz::RandomSource* random)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      form1_(*this, random ? *random : clockRandom_) {
+      driver_(*this, random ? *random : clockRandom_) {
     // A frame to assistive technology, which is where screen readers look for the title.
     setAccessibleRole(this, QAccessible::Window);
     setWindowTitle(text(ui::kCaption));
@@ -79,7 +75,7 @@ Form1Window::Form1Window(quiz::RandomSource* random)
     setAutoFillBackground(true);
     build();
     announcer_ = new Announcer(this);
-    form1_.Form_Load();
+    driver_.load();
 }
 
 Form1Window::~Form1Window() = default;
@@ -94,17 +90,22 @@ void Form1Window::build() {
             case Kind::TextBox: {
                 auto* box = new TextBox(this);
                 colour(box, row, QPalette::Base, QPalette::Text);
+                box->onKeyPress = [this, i](std::int16_t code) { driver_.keyPress(i, code); };
+                driver_.lend(i, *box);
                 w = box;
                 break;
             }
             case Kind::CommandButton: {
                 auto* button = new CommandButton(this);
                 button->setText(text(row.caption));
+                connect(button, &QPushButton::clicked, this, [this, i] { driver_.click(i); });
+                driver_.lend(i, *button);
                 w = button;
                 break;
             }
             case Kind::Canvas:
                 w = picture1_ = new Canvas(this, fromBgr(row.back));
+                driver_.lend(i, *picture1_);
                 break;
             case Kind::Picture: {
                 auto* picture = new QLabel(this);
@@ -121,19 +122,24 @@ void Form1Window::build() {
                 label->setAutoFillBackground(true);
                 label->setText(text(row.caption));
                 colour(label, row, QPalette::Window, QPalette::WindowText);
+                driver_.lend(i, *label);
                 w = label;
                 break;
             }
-            case Kind::Line:
-                w = new LineControl(this, row.twips.a / kTwipsPerPixel,
-                                    row.twips.c / kTwipsPerPixel, row.twips.b / kTwipsPerPixel);
+            case Kind::Line: {
+                auto* line = new LineControl(this);
+                driver_.lend(i, *line);
+                w = line;
                 break;
+            }
         }
         w->setObjectName(text(row.name));
         if (!row.accessibleName.empty()) w->setAccessibleName(text(row.accessibleName));
-        if (row.kind != Kind::Line) {
-            w->move(pixels(row.twips).topLeft());
-            if (row.kind != Kind::Picture) w->resize(pixels(row.twips).size());
+        // A picture takes the size of its picture.
+        if (row.kind == Kind::Picture) {
+            w->move(pixels(row).topLeft());
+        } else {
+            w->setGeometry(pixels(row));
         }
         if (row.font.face != Face::WindowDefault) w->setFont(fontFor(row.font));
         if (row.tabIndex < 0) w->setFocusPolicy(Qt::NoFocus);
@@ -141,55 +147,11 @@ void Form1Window::build() {
         controls_[i] = w;
     }
 
-    // The keyboard order, by tab index; hidden controls are skipped by Qt.
-    std::vector<const ControlRow*> order;
-    for (const ControlRow& row : kControls) {
-        if (row.tabIndex >= 0) order.push_back(&row);
+    // The keyboard order; hidden controls are skipped by Qt.
+    for (std::size_t i = 1; i < ui::kTabOrder.size(); ++i) {
+        setTabOrder(controls_[ui::kTabOrder[i - 1]], controls_[ui::kTabOrder[i]]);
     }
-    std::sort(order.begin(), order.end(),
-              [](const ControlRow* a, const ControlRow* b) { return a->tabIndex < b->tabIndex; });
-    for (std::size_t i = 1; i < order.size(); ++i) {
-        setTabOrder(control(order[i - 1]->name), control(order[i]->name));
-    }
-    control(order.front()->name)->setFocus();
-
-    auto& text1 = named<TextBox>("Text1");
-    auto& text2 = named<TextBox>("Text2");
-    text1.onKeyPress = [this](std::int16_t key) { deliver([&] { form1_.Text1_KeyPress(key); }); };
-    text2.onKeyPress = [this](std::int16_t key) { deliver([&] { form1_.Text2_KeyPress(key); }); };
-    connect(&named<CommandButton>("Command1"), &QPushButton::clicked, this,
-            &Form1Window::startClicked);
-    connect(&named<CommandButton>("Command2"), &QPushButton::clicked, this,
-            &Form1Window::judgeClicked);
-    refreshAccessibility();
-}
-
-void Form1Window::startClicked() {
-    deliver([this] { form1_.Command1_Click(); });
-    announcer_->say(text(ui::questionAnnouncement(form1_, boxes())));
-}
-
-void Form1Window::judgeClicked() {
-    clearsBefore_ = form1_.clears();
-    deliver([this] { form1_.Command2_Click(); });
-    if (!ended_) {
-        announcer_->say(text(ui::judgementAnnouncement(form1_, clearsBefore_, boxes(), false)));
-    }
-}
-
-template <typename Handler>
-void Form1Window::deliver(Handler handler) {
-    handler();
-    refreshAccessibility();
-}
-
-void Form1Window::refreshAccessibility() {
-    control("Label8")->setAccessibleName(QString::fromStdString(ui::verdictName(form1_.verdict())));
-
-    if (form1_.questionNo() == 0) return;
-    control("Label9")->setAccessibleName(QString::fromStdString(ui::hintName(form1_.angle())));
-    picture1_->setAccessibleDescription(
-        QString::fromStdString(ui::figureDescription(form1_.angle())));
+    controls_[ui::kTabOrder.front()]->setFocus();
 }
 
 void Form1Window::paintEvent(QPaintEvent*) {
@@ -201,50 +163,32 @@ void Form1Window::paintEvent(QPaintEvent*) {
         this, [this] { setWindowIcon(programIcon()); }, Qt::QueuedConnection);
 }
 
-ui::AnswerBoxes Form1Window::boxes() { return {Text2().Text(), Text1().Text()}; }
-
 QWidget* Form1Window::control(std::string_view name) const {
-    for (std::size_t i = 0; i < kControls.size(); ++i) {
-        if (kControls[i].name == name) return controls_[i];
-    }
-    return nullptr;
+    const std::size_t row = ui::rowOf(name);
+    return row < controls_.size() ? controls_[row] : nullptr;
 }
 
-template <typename T>
-T& Form1Window::named(std::string_view name) const {
-    return *static_cast<T*>(control(name));
+void Form1Window::accessibleName(std::size_t row, const std::string& name) {
+    controls_[row]->setAccessibleName(QString::fromStdString(name));
 }
 
-quiz::CommandButton& Form1Window::Command1() { return named<CommandButton>("Command1"); }
-quiz::CommandButton& Form1Window::Command2() { return named<CommandButton>("Command2"); }
-quiz::TextBox& Form1Window::Text1() { return named<TextBox>("Text1"); }
-quiz::TextBox& Form1Window::Text2() { return named<TextBox>("Text2"); }
-quiz::LineControl& Form1Window::Line1() { return named<LineControl>("Line1"); }
-quiz::LineControl& Form1Window::Line2() { return named<LineControl>("Line2"); }
-quiz::Label& Form1Window::Label2() { return named<Label>("Label2"); }
-quiz::Label& Form1Window::Label4() { return named<Label>("Label4"); }
-quiz::Label& Form1Window::Label5() { return named<Label>("Label5"); }
-quiz::Label& Form1Window::Label6() { return named<Label>("Label6"); }
-quiz::Label& Form1Window::Label7() { return named<Label>("Label7"); }
-quiz::Label& Form1Window::Label8() { return named<Label>("Label8"); }
-quiz::Label& Form1Window::Label9() { return named<Label>("Label9"); }
-quiz::Label& Form1Window::Label10() { return named<Label>("Label10"); }
-quiz::Label& Form1Window::Label11() { return named<Label>("Label11"); }
-quiz::Label& Form1Window::Label12() { return named<Label>("Label12"); }
-quiz::Canvas& Form1Window::Picture1() { return *picture1_; }
+void Form1Window::accessibleDescription(std::size_t row, const std::string& description) {
+    controls_[row]->setAccessibleDescription(QString::fromStdString(description));
+}
 
-void Form1Window::MsgBox(const std::string& message) {
+void Form1Window::announce(const std::string& words) {
+    announcer_->say(QString::fromStdString(words));
+}
+
+void Form1Window::messageBox(const std::string& message, const std::string& said) {
     QMessageBox box(QMessageBox::NoIcon, QString(), QString::fromStdString(message),
                     QMessageBox::Ok, this);
-    // The judgement that brought the box up, which nothing else on screen says any more.
-    box.setAccessibleDescription(
-        text(ui::judgementAnnouncement(form1_, clearsBefore_, boxes(), true)));
+    box.setAccessibleDescription(QString::fromStdString(said));
     centreText(box);
     box.exec();
 }
 
-void Form1Window::End() {
-    ended_ = true;
+void Form1Window::end() {
     hide();
     QCoreApplication::exit(0);
 }

@@ -3,19 +3,18 @@
 #include "web/build/start_screen.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <string_view>
 #include <vector>
 
 #include "ui/control_table.h"
+#include "ui/geometry.h"
 #include "web/page/css.h"
 
 namespace web {
 namespace {
 
 using ui::kControls;
-using ui::kTwipsPerPixel;
 
 std::string escaped(std::string_view text) {
     std::string out;
@@ -51,30 +50,23 @@ std::string family(ui::Face face) {
     return "\"Drill PGothic\", \"IPAPGothic\", sans-serif";
 }
 
-// Points at 96 dots per inch. Without a font of its own a control takes the browser's own size
+// Pixels at 96 dots per inch. Without a font of its own a control takes the browser's own size
 // for a button's text, 10 pt, in the proportional face: at 9 pt a phone's screen, which shows
 // the window a little smaller than its own size, would make it too small to read.
 double fontPixels(const ui::Font& font) {
-    const double points = font.face == ui::Face::WindowDefault ? 10 : font.points;
-    return static_cast<double>(std::lround(points * 96 / 72));
+    return ui::fontPixels(font.face == ui::Face::WindowDefault ? 10 : font.points);
 }
 
-// Where a control lies. A line is a bar of its width, centred on the line through its end
-// points, with round ends.
+// Where a control lies. A line is a bar of its width with round ends.
 std::string place(const ui::ControlRow& row) {
-    const ui::Twips& t = row.twips;
+    const ui::Rect box = ui::box(row);
+    std::string placed = css("left", windowLength(box.left)) + css("top", windowLength(box.top)) +
+                         css("width", windowLength(box.width)) +
+                         css("height", windowLength(box.height));
     if (row.kind == ui::Kind::Line) {
-        constexpr int half = ui::kLineWidth / 2;
-        return css("left", windowLength(t.a / kTwipsPerPixel - half)) +
-               css("top", windowLength(t.b / kTwipsPerPixel - half)) +
-               css("width", windowLength((t.c - t.a) / kTwipsPerPixel + ui::kLineWidth)) +
-               css("height", windowLength(ui::kLineWidth)) + css("border-radius", "9999px") +
-               css("background-color", cssColour(ui::kBlack));
+        placed += css("border-radius", "9999px") + css("background-color", cssColour(ui::kBlack));
     }
-    return css("left", windowLength(t.a / kTwipsPerPixel)) +
-           css("top", windowLength(t.b / kTwipsPerPixel)) +
-           css("width", windowLength(t.c / kTwipsPerPixel)) +
-           css("height", windowLength(t.d / kTwipsPerPixel));
+    return placed;
 }
 
 std::string paint(const ui::ControlRow& row) {
@@ -94,17 +86,11 @@ std::string paint(const ui::ControlRow& row) {
     return declarations;
 }
 
-// "banner.png" and "banner@2x.png" for screens of twice the density.
-std::string twiceSize(std::string_view file) {
-    const std::size_t dot = file.rfind('.');
-    return std::string(file.substr(0, dot)) + "@2x" + std::string(file.substr(dot));
-}
-
 std::string element(const ui::ControlRow& row) {
     const std::string id = attribute("id", row.name);
     const std::string shown = row.visible ? "" : " hidden";
     const std::string heard = row.readAloud ? "" : attribute("aria-hidden", "true");
-    const auto pixels = [](int twips) { return std::to_string(twips / kTwipsPerPixel); };
+    const ui::Rect box = ui::box(row);
     switch (row.kind) {
         case ui::Kind::TextBox:
             // The number keyboard on a touch screen, and nothing offered or remembered: a
@@ -120,15 +106,15 @@ std::string element(const ui::ControlRow& row) {
                    (row.tabIndex == 1 ? " autofocus" : "") + shown + heard + ">" +
                    escaped(row.caption) + "</button>";
         case ui::Kind::Canvas:
-            return "<canvas" + id + attribute("width", pixels(row.twips.c)) +
-                   attribute("height", pixels(row.twips.d)) + attribute("tabindex", "0") +
+            return "<canvas" + id + attribute("width", std::to_string(box.width)) +
+                   attribute("height", std::to_string(box.height)) + attribute("tabindex", "0") +
                    attribute("role", "img") + attribute("aria-label", row.accessibleName) + shown +
                    heard + "></canvas>";
         case ui::Kind::Picture:
             return "<img" + id + attribute("src", row.caption) +
-                   attribute("srcset", twiceSize(row.caption) + " 2x") +
-                   attribute("width", pixels(row.twips.c)) +
-                   attribute("height", pixels(row.twips.d)) + attribute("alt", row.accessibleName) +
+                   attribute("srcset", ui::twiceSizeFile(row.caption) + " 2x") +
+                   attribute("width", std::to_string(box.width)) +
+                   attribute("height", std::to_string(box.height)) + attribute("alt", row.accessibleName) +
                    attribute("draggable", "false") + shown + heard + ">";
         case ui::Kind::Label: {
             // The verdict mark and the hint are named by the program after what they mean.
@@ -154,16 +140,9 @@ std::vector<int> documentOrder() {
         const ui::Twips& tb = kControls[b].twips;
         return ta.b != tb.b ? ta.b < tb.b : ta.a < tb.a;
     });
-    std::vector<int> focusable;
-    for (int i : order) {
-        if (kControls[i].tabIndex >= 0) focusable.push_back(i);
-    }
-    std::vector<int> byTabIndex = focusable;
-    std::stable_sort(byTabIndex.begin(), byTabIndex.end(),
-                     [](int a, int b) { return kControls[a].tabIndex < kControls[b].tabIndex; });
-    auto next = byTabIndex.begin();
+    auto next = ui::kTabOrder.begin();
     for (int& i : order) {
-        if (kControls[i].tabIndex >= 0) i = *next++;
+        if (kControls[i].tabIndex >= 0) i = static_cast<int>(*next++);
     }
     return order;
 }

@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "ui/geometry.h"
+
 namespace web {
 
 std::string css(const char* property, const std::string& value) {
@@ -19,9 +21,9 @@ std::string number(double value) {
 std::string px(double pixels) { return number(pixels) + "px"; }
 
 std::string cssColour(ui::Colour colour) {
+    const ui::Rgb c = ui::rgb(colour);
     char buffer[8];
-    std::snprintf(buffer, sizeof buffer, "#%02x%02x%02x", colour & 0xFF, (colour >> 8) & 0xFF,
-                  (colour >> 16) & 0xFF);
+    std::snprintf(buffer, sizeof buffer, "#%02x%02x%02x", c.red, c.green, c.blue);
     return buffer;
 }
 

@@ -7,9 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/accessible_text.h"
+#include "ui/geometry.h"
 #include "web/page/command_button.h"
-#include "ui/control_table.h"
 #include "web/page/css.h"
 #include "web/page/label.h"
 #include "web/page/line_control.h"
@@ -20,9 +19,6 @@ namespace web {
 namespace {
 
 using ui::kControls;
-using ui::kTwipsPerPixel;
-
-constexpr int kNoRow = -1;
 
 std::unique_ptr<Form1Page>& thePage() {
     static std::unique_ptr<Form1Page> page;
@@ -44,9 +40,9 @@ void Form1Page::open(quiz::RandomSource& random) {
     thePage() = std::make_unique<Form1Page>(random);
 }
 
-Form1Page::Form1Page(quiz::RandomSource& random) : form1_(*this, random) {
+Form1Page::Form1Page(quiz::RandomSource& random) : driver_(*this, random) {
     build();
-    form1_.Form_Load();
+    driver_.load();
     resizeListener_ = listener(Resize);
     window().call<void>("addEventListener", val("resize"), resizeListener_);
     // The visible part of the page, which a touch screen's keyboard shortens.
@@ -59,8 +55,7 @@ Form1Page::Form1Page(quiz::RandomSource& random) : form1_(*this, random) {
     }
     layout();
     watchResolution();
-    refreshAccessibility();
-    named<CommandButton>("Command1").SetFocus();
+    controls_[ui::kTabOrder.front()]->element().call<void>("focus");
 }
 
 Form1Page::~Form1Page() {
@@ -80,32 +75,43 @@ void Form1Page::build() {
     for (std::size_t i = 0; i < kControls.size(); ++i) {
         const ui::ControlRow& row = kControls[i];
         val element = byId(row.name);
-        std::unique_ptr<Element> control;
         switch (row.kind) {
-            case ui::Kind::TextBox:
-                control = std::make_unique<TextBox>(element);
+            case ui::Kind::TextBox: {
+                auto box = std::make_unique<TextBox>(element);
+                driver_.lend(i, *box);
+                controls_[i] = std::move(box);
                 break;
-            case ui::Kind::CommandButton:
-                control = std::make_unique<CommandButton>(element);
+            }
+            case ui::Kind::CommandButton: {
+                auto button = std::make_unique<CommandButton>(element);
+                driver_.lend(i, *button);
+                controls_[i] = std::move(button);
                 break;
+            }
             case ui::Kind::Canvas: {
-                auto canvas = std::make_unique<Canvas>(element, row.twips.c / kTwipsPerPixel,
-                                                       row.twips.d / kTwipsPerPixel, row.back);
+                const ui::Rect box = ui::box(row);
+                auto canvas = std::make_unique<Canvas>(element, box.width, box.height, row.back);
                 picture1_ = canvas.get();
-                control = std::move(canvas);
+                driver_.lend(i, *canvas);
+                controls_[i] = std::move(canvas);
                 break;
             }
             case ui::Kind::Picture:
-                control = std::make_unique<Picture>(element);
+                controls_[i] = std::make_unique<Picture>(element);
                 break;
-            case ui::Kind::Label:
-                control = std::make_unique<Label>(element);
+            case ui::Kind::Label: {
+                auto label = std::make_unique<Label>(element);
+                driver_.lend(i, *label);
+                controls_[i] = std::move(label);
                 break;
-            case ui::Kind::Line:
-                control = std::make_unique<LineControl>(element);
+            }
+            case ui::Kind::Line: {
+                auto line = std::make_unique<LineControl>(element);
+                driver_.lend(i, *line);
+                controls_[i] = std::move(line);
                 break;
+            }
         }
-        controls_[i] = std::move(control);
     }
     announcer_ = byId("announcer");
 
@@ -186,11 +192,11 @@ bool Form1Page::handle(Event event, val domEvent) {
 
 // A click or a key on whichever control it targets: buttons take both, boxes keys.
 void Form1Page::controlEvent(Event event, val& domEvent) {
-    const int target = row(domEvent["target"]["id"].as<std::string>());
-    if (target == kNoRow) return;
-    const ui::Kind kind = kControls[static_cast<std::size_t>(target)].kind;
+    const std::size_t target = ui::rowOf(domEvent["target"]["id"].as<std::string>());
+    if (target == kControls.size()) return;
+    const ui::Kind kind = kControls[target].kind;
     if (kind == ui::Kind::CommandButton) {
-        if (event == Click) click(target);
+        if (event == Click) driver_.click(target);
         if (event == KeyDown) keyDownOnButton(target, domEvent);
     }
     if (kind == ui::Kind::TextBox && event == KeyDown) keyDownInBox(target, domEvent);
@@ -199,7 +205,7 @@ void Form1Page::controlEvent(Event event, val& domEvent) {
 // Enter goes to the logic as code 13 and does nothing else: no form is submitted, and the
 // keypress that would follow cannot press the button the focus has just moved to. An Enter
 // that commits an input method's composition belongs to the input method.
-void Form1Page::keyDownInBox(int row, val& event) {
+void Form1Page::keyDownInBox(std::size_t row, val& event) {
     if (event["isComposing"].as<bool>() || event["keyCode"].as<int>() == 229) return;
     if (event["ctrlKey"].as<bool>() || event["altKey"].as<bool>() || event["metaKey"].as<bool>()) {
         return;
@@ -214,61 +220,34 @@ void Form1Page::keyDownInBox(int row, val& event) {
     } else {
         return;
     }
-    if (kControls[static_cast<std::size_t>(row)].name == "Text1") {
-        deliver([this, code] { form1_.Text1_KeyPress(code); });
-    } else {
-        deliver([this, code] { form1_.Text2_KeyPress(code); });
-    }
+    driver_.keyPress(row, code);
 }
 
 // Enter presses a focused button once, as the space bar does: held down it does not repeat.
-void Form1Page::keyDownOnButton(int row, val& event) {
+void Form1Page::keyDownOnButton(std::size_t row, val& event) {
     if (event["key"].as<std::string>() != "Enter") return;
     event.call<void>("preventDefault");
-    if (!event["repeat"].as<bool>()) click(row);
+    if (!event["repeat"].as<bool>()) driver_.click(row);
 }
 
-// A press of a button, then what it changed spoken to those who cannot see it.
-void Form1Page::click(int row) {
-    if (kControls[static_cast<std::size_t>(row)].name == "Command1") {
-        deliver([this] { form1_.Command1_Click(); });
-        announce(ui::questionAnnouncement(form1_, {Text2().Text(), Text1().Text()}));
-        return;
-    }
-    const std::int16_t clearsBefore = form1_.clears();
-    deliver([this] { form1_.Command2_Click(); });
-    announce(
-        ui::judgementAnnouncement(form1_, clearsBefore, {Text2().Text(), Text1().Text()}, ended_));
+void Form1Page::accessibleName(std::size_t row, const std::string& name) {
+    setAttribute(controls_[row]->element(), "aria-label", name);
 }
 
-template <typename Handler>
-void Form1Page::deliver(Handler handler) {
-    handler();
-    refreshAccessibility();
+void Form1Page::accessibleDescription(std::size_t row, const std::string& description) {
+    setAttribute(controls_[row]->element(), "aria-description", description);
 }
 
-void Form1Page::refreshAccessibility() {
-    setAttribute(named<Element>("Label8").element(), "aria-label",
-                 ui::verdictName(form1_.verdict()));
-    if (form1_.questionNo() == 0) return;
-    setAttribute(named<Element>("Label9").element(), "aria-label", ui::hintName(form1_.angle()));
-    setAttribute(picture1_->element(), "aria-description", ui::figureDescription(form1_.angle()));
-}
-
-// Each announcement is a new paragraph, so two alike in a row are still both spoken. While the
-// closing message is up, all but the message is out of a screen reader's reach, so the last
-// judgement is told as part of the message.
+// Each announcement is a new paragraph, so two alike in a row are still both spoken.
 void Form1Page::announce(const std::string& words) {
-    if (!dialog_.isNull()) {
-        dialogSaid_.set("textContent", text(words));
-        return;
-    }
     val paragraph = createElement("p");
     paragraph.set("textContent", text(words));
     announcer_.call<void>("replaceChildren", paragraph);
 }
 
-void Form1Page::MsgBox(const std::string& message) {
+// While the closing message is up, all but the message is out of a screen reader's reach, so
+// the last judgement is told as part of the message.
+void Form1Page::messageBox(const std::string& message, const std::string& said) {
     dialog_ = createElement("dialog");
     dialog_.set("id", val("MsgBox"));
     setAttribute(dialog_, "aria-labelledby", "MsgBox-text");
@@ -276,10 +255,11 @@ void Form1Page::MsgBox(const std::string& message) {
     val paragraph = createElement("p");
     paragraph.set("id", val("MsgBox-text"));
     paragraph.set("textContent", text(message));
-    dialogSaid_ = createElement("p");
-    dialogSaid_.set("id", val("MsgBox-said"));
-    setAttribute(dialogSaid_, "class", "reader-only");
-    dialog_.call<void>("appendChild", dialogSaid_);
+    val saidParagraph = createElement("p");
+    saidParagraph.set("id", val("MsgBox-said"));
+    saidParagraph.set("textContent", text(said));
+    setAttribute(saidParagraph, "class", "reader-only");
+    dialog_.call<void>("appendChild", saidParagraph);
     val ok = createElement("button");
     setAttribute(ok, "type", "button");
     ok.set("textContent", val("OK"));
@@ -294,36 +274,7 @@ void Form1Page::MsgBox(const std::string& message) {
     ok.call<void>("focus");
 }
 
-void Form1Page::End() { ended_ = true; }
-
-int Form1Page::row(std::string_view name) const {
-    for (std::size_t i = 0; i < kControls.size(); ++i) {
-        if (kControls[i].name == name) return static_cast<int>(i);
-    }
-    return kNoRow;
-}
-
-template <typename T>
-T& Form1Page::named(std::string_view name) const {
-    return static_cast<T&>(*controls_[static_cast<std::size_t>(row(name))]);
-}
-
-quiz::CommandButton& Form1Page::Command1() { return named<CommandButton>("Command1"); }
-quiz::CommandButton& Form1Page::Command2() { return named<CommandButton>("Command2"); }
-quiz::TextBox& Form1Page::Text1() { return named<TextBox>("Text1"); }
-quiz::TextBox& Form1Page::Text2() { return named<TextBox>("Text2"); }
-quiz::LineControl& Form1Page::Line1() { return named<LineControl>("Line1"); }
-quiz::LineControl& Form1Page::Line2() { return named<LineControl>("Line2"); }
-quiz::Label& Form1Page::Label2() { return named<Label>("Label2"); }
-quiz::Label& Form1Page::Label4() { return named<Label>("Label4"); }
-quiz::Label& Form1Page::Label5() { return named<Label>("Label5"); }
-quiz::Label& Form1Page::Label6() { return named<Label>("Label6"); }
-quiz::Label& Form1Page::Label7() { return named<Label>("Label7"); }
-quiz::Label& Form1Page::Label8() { return named<Label>("Label8"); }
-quiz::Label& Form1Page::Label9() { return named<Label>("Label9"); }
-quiz::Label& Form1Page::Label10() { return named<Label>("Label10"); }
-quiz::Label& Form1Page::Label11() { return named<Label>("Label11"); }
-quiz::Label& Form1Page::Label12() { return named<Label>("Label12"); }
-quiz::Canvas& Form1Page::Picture1() { return *picture1_; }
+// A page cannot end its own tab: the drill is taken off the page once the message is closed.
+void Form1Page::end() { ended_ = true; }
 
 }  // namespace web

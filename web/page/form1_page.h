@@ -6,21 +6,22 @@
 #include <memory>
 #include <string_view>
 
+#include "quiz/random_source.h"
+#include "ui/control_table.h"
+#include "ui/driver.h"
+#include "ui/front_end.h"
 #include "web/page/canvas.h"
-#include "quiz/controls.h"
 #include "web/page/dom.h"
 #include "web/page/element.h"
-#include "quiz/form1.h"
-#include "quiz/random_source.h"
 
 namespace web {
 
 // The quiz window on a web page: takes over the 19 controls of the control table, which the
-// page's HTML holds as DOM elements inside one fixed 415 x 468 box, keeps that box fitted to
-// what can be seen of the page, lends the controls to the quiz logic by name and delivers the
-// page's events to the logic's handlers. It holds no quiz rules. It also tells screen readers
-// what the captions alone do not, and speaks each judgement through a live region.
-class Form1Page final : public quiz::Controls {
+// page's HTML holds as DOM elements inside one fixed 415 x 468 box, lends them to the driver,
+// which delivers the page's clicks and keys to the quiz, and keeps that box fitted to what can
+// be seen of the page. It tells screen readers what the driver asks through ARIA and a live
+// region, and shows the closing message as a modal dialog. It holds no quiz rules.
+class Form1Page final : private ui::FrontEnd {
   public:
     // The events the page listens for, as handed back to handle().
     enum Event : int {
@@ -43,49 +44,26 @@ class Form1Page final : public quiz::Controls {
     // Returns true once the run has ended; the page must then be deleted.
     bool handle(Event event, val domEvent);
 
-    quiz::CommandButton& Command1() override;
-    quiz::CommandButton& Command2() override;
-    quiz::TextBox& Text1() override;
-    quiz::TextBox& Text2() override;
-    quiz::LineControl& Line1() override;
-    quiz::LineControl& Line2() override;
-    quiz::Label& Label2() override;
-    quiz::Label& Label4() override;
-    quiz::Label& Label5() override;
-    quiz::Label& Label6() override;
-    quiz::Label& Label7() override;
-    quiz::Label& Label8() override;
-    quiz::Label& Label9() override;
-    quiz::Label& Label10() override;
-    quiz::Label& Label11() override;
-    quiz::Label& Label12() override;
-    quiz::Canvas& Picture1() override;
-    void MsgBox(const std::string& text) override;
-    void End() override;
-
   private:
     void build();
     void layout();
     void watchResolution();
     void controlEvent(Event event, val& domEvent);
-    void keyDownInBox(int row, val& event);
-    void keyDownOnButton(int row, val& event);
-    void click(int row);
-    template <typename Handler>
-    void deliver(Handler handler);
-    void refreshAccessibility();
-    void announce(const std::string& words);
-    template <typename T>
-    T& named(std::string_view name) const;
-    int row(std::string_view name) const;
+    void keyDownInBox(std::size_t row, val& event);
+    void keyDownOnButton(std::size_t row, val& event);
 
-    quiz::Form1 form1_;
-    std::array<std::unique_ptr<Element>, 19> controls_;
+    void accessibleName(std::size_t row, const std::string& name) override;
+    void accessibleDescription(std::size_t row, const std::string& description) override;
+    void announce(const std::string& words) override;
+    void messageBox(const std::string& text, const std::string& said) override;
+    void end() override;
+
+    ui::Driver driver_;
+    std::array<std::unique_ptr<Element>, ui::kControls.size()> controls_;
     Canvas* picture1_ = nullptr;
     val root_ = val::null();
     val announcer_ = val::null();
     val dialog_ = val::null();
-    val dialogSaid_ = val::null();
     val resizeListener_ = val::null();
     val viewport_ = val::null();
     double scale_ = 1;
