@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: MIT
 // Writes the page's folder from the built module, the page's shell, its pictures and fonts, and
 // the start screen written from the control table. Every file but index.html, the service
-// worker and the manifest is named by its content (banner.1a2b3c4d5e.png), and every file is
-// listed with its SHA-256 digest: the page's HTML names the style sheet and the script with
-// theirs, the script names its WebAssembly with its own, and the worker checks every file it
-// keeps. So a page can load the files of one build only, whatever a server or a cache on the
-// way holds.
+// worker, the manifest and build.txt (the build's version) is named by its content
+// (banner.1a2b3c4d5e.png), and every file is listed with its SHA-256 digest: the page's HTML
+// names the style sheet and the script with theirs, the script names its WebAssembly with its
+// own, and the worker checks every file it keeps. So a page can load the files of one build
+// only, whatever a server or a cache on the way holds.
 //
 //   node make_site.mjs --out DIR --module DIR --shell DIR --start-screen START_SCREEN.json
 //       [NAME=SOURCE ...] [--beside NAME=SOURCE ...]
@@ -109,12 +109,16 @@ for (const [file, source] of beside) {
   await writeFile(path.join(out, file), await readFile(source));
 }
 
-// The worker: every file by its name in the folder with its digest, and as the build's version
-// a digest of all of them.
+// The worker: every file by its name in the folder with its digest, those whose names stay the
+// same from build to build, and as the build's version a digest of all of them.
 const listed = Object.fromEntries([...files.values()].map(({ name, integrity }) => [name, integrity]));
+const fixed = [...files].filter(([file, { name }]) => file === name).map(([file]) => file);
 const version = digest(JSON.stringify(listed)).digest('hex').slice(0, 16);
-await writeFile(path.join(out, 'sw.js'),
-  fill(await shell('sw.js.in'), { FILES: JSON.stringify(listed), VERSION: version }));
+await writeFile(path.join(out, 'sw.js'), fill(await shell('sw.js.in'),
+  { FILES: JSON.stringify(listed), FIXED: JSON.stringify(fixed), VERSION: version }));
+// The build's version alone, which a page fetches past every cache to learn which build the
+// server holds.
+await writeFile(path.join(out, 'build.txt'), version + '\n');
 
 // Every name the page, its style and its manifest use is a file of the folder.
 const names = new Set([...files.values()].map(({ name }) => name));

@@ -7,16 +7,15 @@
 // visits of the server holding it whole, and a page that cannot start says so.
 
 import assert from 'node:assert/strict';
-import { cp, readFile, readdir, rm, truncate, writeFile } from 'node:fs/promises';
+import { cp, readFile, rm, truncate, writeFile } from 'node:fs/promises';
 import path from 'node:path';
 import { describe, test } from 'node:test';
 
 import { siteFiles } from '../tools/site_files.mjs';
 import { SITE, serve, useChromium, useScratchFolder } from './support.mjs';
-
-// Build b: the same tree with one more call between its script and its WebAssembly.
-const SECOND_SITE = process.env.SECTOR_DRILL_SECOND_SITE;
-if (!SECOND_SITE) throw new Error('SECTOR_DRILL_SECOND_SITE names the second build: run these tests with ctest');
+import {
+  SECOND_SITE, copyOver, described, expect, kept, refused, started, visit, wasmOf,
+} from './visits.mjs';
 
 const env = useChromium();
 const scratch = useScratchFolder();
@@ -29,84 +28,6 @@ async function schoolFolder(site) {
   return folder;
 }
 
-async function filesOf(site) {
-  return (await readdir(site, { recursive: true, withFileTypes: true }))
-    .filter((entry) => entry.isFile())
-    .map((entry) => path.relative(site, path.join(entry.parentPath ?? entry.path, entry.name)));
-}
-
-// Copies a build over the folder, as a file share or FTP does, leaving out what `except` matches.
-async function copyOver(site, folder, except = () => false) {
-  for (const file of await filesOf(site)) {
-    if (!except(file)) await cp(path.join(site, file), path.join(folder, file));
-  }
-}
-
-const wasmOf = async (site) => (await siteFiles(site)).find((file) => file.endsWith('.wasm'));
-
-// Until the service worker, if the page has one, is done with installing: the update check a
-// visit makes, made at once so that each visit ends in a known state.
-async function settle(page) {
-  const state = await page.evaluate(async () => {
-    const registration = await navigator.serviceWorker.getRegistration();
-    if (!registration) return 'no worker';
-    await registration.update().catch(() => {});
-    const worker = registration.installing ?? registration.waiting;
-    if (!worker) return 'settled';
-    return new Promise((done) => {
-      const check = () => ['activated', 'redundant'].includes(worker.state) && done('settled');
-      worker.addEventListener('statechange', check);
-      check();
-      setTimeout(() => done(`a worker still ${worker.state}`), 20000);
-    });
-  });
-  assert.ok(state !== undefined && !state.startsWith('a worker'), state);
-}
-
-// One visit: which build the page is, whether the drill started (and answers its start
-// button), or what it said instead.
-async function visit(context, url) {
-  const page = await context.newPage();
-  await page.goto(url);
-  await page.waitForFunction(() => ['started', 'failed'].includes(document.documentElement.dataset.drill), null,
-    { timeout: 10000 }).catch(() => {});
-  const seen = await page.evaluate(() => ({
-    build: document.documentElement.dataset.build ?? 'a',
-    drill: document.documentElement.dataset.drill === 'loading' ? 'blank' : document.documentElement.dataset.drill,
-    message: document.getElementById('failure')?.textContent ?? '',
-    fromWorker: navigator.serviceWorker.controller !== null,
-  }));
-  if (seen.drill === 'started') {
-    // Not only a start screen: the quiz runs.
-    await page.click('#Command1');
-    assert.equal(await page.locator('#Label2').textContent(), '第1問', 'the drill plays');
-    // Let the page register its worker, after its load.
-    await page.waitForFunction(() => navigator.serviceWorker.getRegistration().then((r) => r !== undefined));
-  }
-  await settle(page);
-  await page.close();
-  return seen;
-}
-
-// What the browser keeps of the page: each kept build's files.
-async function kept(context, url) {
-  const page = await context.newPage();
-  await page.goto(url);
-  // Not during an install this visit set off: one that is failing has a cache until it fails.
-  await settle(page);
-  const builds = await page.evaluate(async () => Promise.all((await caches.keys()).map(async (name) =>
-    (await (await caches.open(name)).keys()).map((request) => new URL(request.url).pathname))));
-  await page.close();
-  return builds;
-}
-
-const started = (build) => (seen) => seen.drill === 'started' && seen.build === build && seen.message === '';
-const refused = (file) => (seen) => seen.drill === 'failed' && seen.message.includes(file);
-
-function expect(seen, check, what) {
-  assert.ok(check(seen), `${what}: ${JSON.stringify(seen)}`);
-}
-
 describe('an update copied onto the server', () => {
   test('never mixes two builds, keeps the old one whole until the new is, then moves within two visits', async (t) => {
     const folder = await schoolFolder(SITE);
@@ -116,9 +37,7 @@ describe('an update copied onto the server', () => {
     // Each visit as the pupil got it, printed for the record.
     const visitSaid = async (context, url, step) => {
       const seen = await visit(context, url);
-      const what = seen.drill === 'started' ? `build ${seen.build} started` : `the drill ${seen.drill}`;
-      t.diagnostic(`${step}: ${what}${seen.fromWorker ? ' (from the worker)' : ''}` +
-        `${seen.message ? `, says ${seen.message.slice(seen.message.indexOf('（先生へ）'))}` : ''}`);
+      t.diagnostic(`${step}: ${described(seen)}`);
       return seen;
     };
 
@@ -277,6 +196,11 @@ describe('a page that cannot start', () => {
   const CASES = [
     ['its WebAssembly is missing', async (folder) => rm(path.join(folder, await wasmOf(folder))),
       null, /sector-drill\.\w+\.wasm」を読み込めませんでした（サーバーの応答 404）/],
+    // The server's file half copied, or a proxy on the way holding an old or half copy of it.
+    ['its WebAssembly is half copied', async (folder) => {
+      const file = path.join(folder, await wasmOf(folder));
+      await truncate(file, Math.floor((await readFile(file)).length / 2));
+    }, null, /wasm」を読み込めませんでした（中身がこのページの版のものと違います）。.*途中のプロキシ（キャッシュサーバー）が古い写しか途中までの写し/],
     ['its script is missing', async (folder) =>
       rm(path.join(folder, (await siteFiles(folder)).find((file) => file.endsWith('.js')))),
       null, /sector-drill\.\w+\.js」を読み込めませんでした/],

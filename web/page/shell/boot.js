@@ -17,6 +17,7 @@
   var PUPIL = 'ドリルを始められませんでした。ページを読み込み直してください。直らないときは、先生に知らせてください。';
   var BROWSERS = '動くブラウザー：Chrome と Edge は 97 以降、Safari は 16 以降（iPad は iPadOS 16 以降）、Firefox は 102 以降。';
   var COPYING = 'サーバーのフォルダーを更新している途中なら、すべてのファイルをコピーし終えてから読み込み直してください。';
+  var PROXY = 'コピーが終わっても直らないときは、途中のプロキシ（キャッシュサーバー）が古い写しか途中までの写しを持っているのかもしれません。IT担当の方に、その写しを消してもらってください。';
 
   function show(teacher) {
     var drill = document.getElementById('Form1');
@@ -33,12 +34,15 @@
   }
 
   // A build that the service worker kept and that does not start is not kept: the next visit
-  // asks the server again.
+  // asks the server again. Only this folder's own worker and its caches: the drill in a folder
+  // above this one, whose worker's scope covers this page too, keeps its own.
   function drop() {
     var workers = navigator.serviceWorker;
     if (!workers || !workers.controller) return;
+    var folder = new URL('./', location.href).href;
+    if (workers.controller.scriptURL.split('?')[0] !== folder + 'sw.js') return;
     workers.getRegistration().then(function (registration) {
-      if (!registration) return;
+      if (!registration || registration.scope !== folder) return;
       // The worker's caches, named as it names them.
       var prefix = 'sector-drill ' + registration.scope + ' ';
       registration.unregister();
@@ -70,12 +74,13 @@
   // which it was.
   function notLoaded(file) {
     return function (say) {
-      var said = function (why) {
-        say('「' + file + '」を読み込めませんでした（' + why + '）。' + COPYING);
+      var said = function (why, more) {
+        say('「' + file + '」を読み込めませんでした（' + why + '）。' + COPYING + (more || ''));
       };
-      if (!window.fetch) return said('サーバーにないか、中身がこのページの版と違います');
+      if (!window.fetch) return said('サーバーにないか、中身がこのページの版と違います', PROXY);
       fetch(file, { method: 'HEAD', cache: 'no-store' }).then(function (response) {
-        said(response.ok ? '中身がこのページの版のものと違います' : 'サーバーの応答 ' + response.status);
+        if (response.ok) said('中身がこのページの版のものと違います', PROXY);
+        else said('サーバーの応答 ' + response.status);
       }, function () {
         said('サーバーにつながりません');
       });

@@ -46,14 +46,53 @@ Module['onAbort'] = function (what) {
 Module['postRun'] = function () {
   window.sectorDrill.started();
   if (!navigator.serviceWorker) return;
-  // After the page has loaded all it shows, so that the worker's fetches do not compete with it.
+  // After the page has loaded all it shows, so that these fetches do not compete with it.
   new Promise(function (done) {
     if (document.readyState === 'complete') done();
     else addEventListener('load', done);
-  }).then(function () {
-    return navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' });
-  }).then(takeOverWhenKept, function () {});
+  }).then(keepServersBuild).then(function () {
+    // For whoever watches the page: the check is over, and what it found is with the browser.
+    document.documentElement.setAttribute('data-update', 'checked');
+  });
 };
+
+// An address that no cache has seen, so that the server itself answers.
+function unique() {
+  return Date.now().toString(36) + Math.random().toString(36).slice(2);
+}
+
+// The build of a worker of this page, as the page that registered it was told by the server.
+function buildOf(worker) {
+  return worker ? new URL(worker.scriptURL).searchParams.get('build') : null;
+}
+
+// Asks the server which build it holds, past every cache: a proxy that keeps old copies, or an
+// ETag that stayed the same because the new files were copied with their times, would answer
+// "unchanged" for the server. When that is not the build this folder's worker keeps, the
+// server's is registered under an address of its own, and its worker fetches and checks it
+// whole. On a visit without a network, nothing changes.
+function keepServersBuild() {
+  var folder = new URL('./', location.href).href;
+  var asked = fetch('build.txt?check=' + unique(), { cache: 'no-store' }).then(function (response) {
+    return response.ok ? response.text() : '';
+  }).then(function (text) {
+    text = text.trim();
+    return /^[0-9a-f]{16}$/.test(text) ? text : null;
+  });
+  return Promise.all([asked, navigator.serviceWorker.getRegistration()]).then(function (found) {
+    var build = found[0];
+    // Only this folder's own: the drill in a folder above this one has a registration that
+    // covers this page too.
+    var registration = found[1] && found[1].scope === folder ? found[1] : null;
+    if (registration) {
+      var newest = registration.installing || registration.waiting || registration.active;
+      if (!build || buildOf(newest) === build) return takeOverWhenKept(registration);
+    }
+    // A server without the build's version: the worker as it has it.
+    var script = build ? 'sw.js?build=' + build + '&check=' + unique() : 'sw.js';
+    return navigator.serviceWorker.register(script, { updateViaCache: 'none' }).then(takeOverWhenKept);
+  }).catch(function () {});
+}
 
 // A new build takes over as soon as its worker has kept it whole. Chromium sets such a worker
 // aside, waiting, when the one before is started again at that moment (for a fetch of this
