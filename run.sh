@@ -10,10 +10,10 @@ source scripts/setup.sh
 if [ "${1:-}" = --web ]; then
     install_missing "${WEB_PACKAGES[@]}"
     command -v node >/dev/null || install_missing nodejs
-    build_web build-web -DBUILD_TESTING=OFF
+    build_web -DBUILD_TESTING=OFF
     exec node web/dev/tools/serve.mjs build-web/web/site "${2:-8080}"
 fi
 
 install_missing "${BUILD_PACKAGES[@]}"
-build_project build -DBUILD_TESTING=OFF
+build_preset desktop -DBUILD_TESTING=OFF
 exec ./build/app/sector-drill

@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "quiz/controls.h"
 #include "bench/cycling_random.h"
+#include "quiz/controls.h"
 #include "quiz/form1.h"
 #include "quiz/fraction.h"
 #include "quiz/leading_number.h"

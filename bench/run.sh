@@ -21,8 +21,7 @@ cd "$(dirname "$0")/.."
 source scripts/setup.sh
 install_missing "${BUILD_PACKAGES[@]}" xvfb xauth x11-utils xdotool libbenchmark-dev \
     libxcb1-dev libxcb-damage0-dev python3 valgrind
-build_project build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DSECTOR_DRILL_BENCH=ON \
-    >/dev/null
+build_preset bench >/dev/null
 
 runs=15
 if [[ ${1:-} =~ ^[0-9]+$ ]]; then
@@ -146,7 +145,7 @@ idle() {
 page() {
     install_missing "${WEB_PACKAGES[@]}"
     install_web_test_tools
-    build_web build-web >/dev/null
+    build_web >/dev/null
     echo "== The page: its whole start screen against a static copy of it, $runs runs each"
     node web/dev/bench/load_time.mjs build-web/web/site "$runs"
     node web/dev/bench/lighthouse.mjs build-web/web/site 3

@@ -13,10 +13,10 @@
 #include <cstdio>
 #include <vector>
 
-#include "window/canvas.h"
 #include "bench/cycling_random.h"
-#include "window/form1_window.h"
 #include "quiz/fraction.h"
+#include "window/canvas.h"
+#include "window/form1_window.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "tests/fake_controls.h"
 #include "quiz/form1.h"
 #include "quiz/fraction.h"
+#include "tests/fake_controls.h"
 #include "tests/invariants.h"
 
 namespace {

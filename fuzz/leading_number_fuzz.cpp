@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "quiz/leading_number.h"
 #include "fuzz/slow_reading.h"
+#include "quiz/leading_number.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);

@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The sector-drill authors
 # SPDX-License-Identifier: MIT
 # Shared set-up of ./run.sh and ./test.sh: installs the Debian packages that are missing and
-# configures and builds the project in build/, and the web page in build-web/. Sourced by them;
+# configures and builds the trees of CMakePresets.json. Sourced by them;
 # run as `bash scripts/setup.sh LIST...`, it prints the packages of the named lists (build, test,
 # deb, web, web-test) for those who install by hand.
 
@@ -38,10 +38,11 @@ install_missing() {
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools
     qt6-qpa-plugins fonts-ipafont-gothic libgl-dev)
 # What the tests need besides; the screen reader Orca, its speech and a window manager for the
-# test through Orca; qt6ct for a dark desktop theme; weston and Qt's Wayland plugin.
+# test through Orca; qt6ct for a dark desktop theme; weston and Qt's Wayland plugin; the checks
+# of the sources' layout and licences.
 TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xauth xdotool x11-apps x11-utils imagemagick
     desktop-file-utils appstream python3-pyatspi dbus-daemon at-spi2-core
-    valgrind clang libclang-rt-dev
+    valgrind clang libclang-rt-dev clang-format reuse git
     orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng openbox qt6ct weston qt6-wayland)
 # What building the Debian package needs: dpkg-shlibdeps, which computes its dependencies on
 # shared libraries, and file, which CPack uses to find the binaries to give it.
@@ -65,20 +66,19 @@ install_web_test_tools() {
     fi
 }
 
-# build_project DIR [CMAKE OPTIONS]: configures DIR (Ninja when new) and builds it; with
-# CONFIGURE_WITH=emcmake, for WebAssembly.
-build_project() {
-    local dir=$1
+# build_preset NAME [CMAKE OPTIONS]: configures and builds the tree of that preset of
+# CMakePresets.json (desktop in build/, web in build-web/, sanitizers in build-asan/, bench in
+# build-bench/, windows in build-win/); with CONFIGURE_WITH=emcmake, for WebAssembly.
+build_preset() {
+    local preset=$1
     shift
-    local generator=()
-    [ -f "$dir/CMakeCache.txt" ] || generator=(-G Ninja)
-    ${CONFIGURE_WITH:-} cmake -S . -B "$dir" "${generator[@]}" "$@" >/dev/null
-    cmake --build "$dir"
+    ${CONFIGURE_WITH:-} cmake --preset "$preset" "$@" >/dev/null
+    cmake --build --preset "$preset"
 }
 
-# build_web DIR [CMAKE OPTIONS]: the same for the web page.
+# build_web [CMAKE OPTIONS]: the web page's tree.
 build_web() {
-    CONFIGURE_WITH=emcmake build_project "$@"
+    CONFIGURE_WITH=emcmake build_preset web "$@"
 }
 
 if [ "${BASH_SOURCE[0]}" = "$0" ]; then

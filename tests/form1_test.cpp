@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/fake_controls.h"
 #include "quiz/fraction.h"
+#include "tests/fake_controls.h"
 
 namespace {
 

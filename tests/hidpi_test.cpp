@@ -9,11 +9,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "tests/fake_controls.h"
+#include "tests/program_icon_check.h"
 #include "window/assets.h"
 #include "window/canvas.h"
-#include "tests/fake_controls.h"
 #include "window/form1_window.h"
-#include "tests/program_icon_check.h"
 
 namespace {
 

@@ -20,10 +20,10 @@
 #include <string>
 
 #include "quiz/clock_random_source.h"
-#include "window/form1_window.h"
 #include "quiz/fraction.h"
-#include "tests/invariants.h"
 #include "quiz/random_source.h"
+#include "tests/invariants.h"
+#include "window/form1_window.h"
 
 namespace {
 

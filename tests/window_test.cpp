@@ -15,12 +15,12 @@
 #include <QTest>
 #include <QTimer>
 
+#include "quiz/fraction.h"
+#include "tests/fake_controls.h"
+#include "tests/program_icon_check.h"
 #include "window/assets.h"
 #include "window/canvas.h"
-#include "tests/fake_controls.h"
 #include "window/form1_window.h"
-#include "quiz/fraction.h"
-#include "tests/program_icon_check.h"
 
 namespace {
 

@@ -45,8 +45,12 @@ void Canvas::add(const Operation& op) {
 }
 
 Stroke Canvas::toStroke(const Operation& op) const {
-    const auto x = [this](double units) { return std::round(units * kPixelsPerUnitX * resolution_); };
-    const auto y = [this](double units) { return std::round(units * kPixelsPerUnitY * resolution_); };
+    const auto x = [this](double units) {
+        return std::round(units * kPixelsPerUnitX * resolution_);
+    };
+    const auto y = [this](double units) {
+        return std::round(units * kPixelsPerUnitY * resolution_);
+    };
     Stroke s{op.kind, x(op.a), y(op.b), 0, 0, 0, 0, 0, op.colour, kCanvasPenWidth * resolution_};
     switch (op.kind) {
         case Stroke::Kind::Circle:

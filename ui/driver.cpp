@@ -63,8 +63,8 @@ void Driver::refreshAccessibility() {
 
 // What the last judgement changed; the question that follows is left out at the end.
 std::string Driver::said(bool atTheEnd) const {
-    return judgementAnnouncement(form1_, clearsBefore_,
-                                 {lent<kText2>().box->Text(), lent<kText1>().box->Text()}, atTheEnd);
+    return judgementAnnouncement(
+        form1_, clearsBefore_, {lent<kText2>().box->Text(), lent<kText1>().box->Text()}, atTheEnd);
 }
 
 template <std::size_t kRow>

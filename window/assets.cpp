@@ -60,8 +60,7 @@ class ScreenFollower final : public QObject {
 
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::ScreenChangeInternal &&
-            label_.pixmap().devicePixelRatio() !=
-                pictureRatio(file_, label_.devicePixelRatio())) {
+            label_.pixmap().devicePixelRatio() != pictureRatio(file_, label_.devicePixelRatio())) {
             setPicture(label_, file_);
         }
         return false;
@@ -75,7 +74,8 @@ class ScreenFollower final : public QObject {
 }  // namespace
 
 QPixmap picture(std::string_view file, qreal devicePixelRatio) {
-    return decode(resource(pictureFor(file, devicePixelRatio)), pictureRatio(file, devicePixelRatio));
+    return decode(resource(pictureFor(file, devicePixelRatio)),
+                  pictureRatio(file, devicePixelRatio));
 }
 
 void showPicture(QLabel& label, std::string_view file) {

@@ -11,8 +11,8 @@
 #include <array>
 #include <string_view>
 
-#include "window/assets.h"
 #include "ui/control_table.h"
+#include "window/assets.h"
 
 namespace window {
 namespace {

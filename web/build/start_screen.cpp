@@ -114,8 +114,9 @@ std::string element(const ui::ControlRow& row) {
             return "<img" + id + attribute("src", row.caption) +
                    attribute("srcset", ui::twiceSizeFile(row.caption) + " 2x") +
                    attribute("width", std::to_string(box.width)) +
-                   attribute("height", std::to_string(box.height)) + attribute("alt", row.accessibleName) +
-                   attribute("draggable", "false") + shown + heard + ">";
+                   attribute("height", std::to_string(box.height)) +
+                   attribute("alt", row.accessibleName) + attribute("draggable", "false") + shown +
+                   heard + ">";
         case ui::Kind::Label: {
             // The verdict mark and the hint are named by the program after what they mean.
             const bool named = row.name == "Label8" || row.name == "Label9";

@@ -9,8 +9,8 @@
 #include <string_view>
 
 #include "ui/control_table.h"
-#include "web/page/css.h"
 #include "web/build/start_screen.h"
+#include "web/page/css.h"
 
 namespace {
 

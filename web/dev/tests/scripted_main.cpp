@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "quiz/random_source.h"
 #include "web/page/dom.h"
 #include "web/page/form1_page.h"
-#include "quiz/random_source.h"
 
 namespace {
 
