@@ -17,6 +17,7 @@
 
 #include "quiz/fraction.h"
 #include "tests/fake_controls.h"
+#include "tests/layout_boxes.h"
 #include "tests/program_icon_check.h"
 #include "window/assets.h"
 #include "window/canvas.h"
@@ -45,7 +46,6 @@ QString resolved(Family f) {
 
 struct Expected {
     const char* name;
-    QRect geometry;
     QRgb back;  // 0 where the platform decides
     QRgb fore;
     Family family;
@@ -62,127 +62,31 @@ constexpr QRgb kBlack = 0xFF000000;
 constexpr QRgb kLightYellow = 0xFFFFFFC0;
 constexpr Qt::Alignment kTopCentre = Qt::AlignTop | Qt::AlignHCenter;
 
-// The layout in pixels at 96 dots per inch.
+// How each control looks; where it lies is the fixture's (layout_boxes.h).
+// clang-format off
 const Expected kLayout[] = {
-    {"Text2",
-     {144, 360, 49, 33},
-     kYellow,
-     kBlack,
-     Family::Gothic,
-     29,
-     false,
-     Qt::AlignCenter,
-     "",
-     false},
-    {"Text1",
-     {144, 400, 49, 33},
-     kYellow,
-     kBlack,
-     Family::Gothic,
-     29,
-     false,
-     Qt::AlignCenter,
-     "",
-     false},
-    {"Command2", {304, 360, 105, 73}, 0, 0, Family::Gothic, 27, false, {}, "判定", false},
-    {"Command1",
-     {8, 80, 401, 33},
-     0,
-     0,
-     Family::None,
-     0,
-     false,
-     {},
-     "ここをクリックしてスタート！",
-     true},
-    {"Picture1", {8, 120, 400, 233}, kLightYellow, 0, Family::None, 0, false, {}, "", true},
-    {"Image2", {8, 8, 401, 65}, 0, 0, Family::None, 0, false, {}, "", true},
-    {"Image1", {132, 438, 277, 26}, 0, 0, Family::None, 0, false, {}, "", true},
-    {"Label12",
-     {72, 400, 33, 33},
-     kYellow,
-     kBlack,
-     Family::Gothic,
-     29,
-     false,
-     kTopCentre,
-     "°",
-     false},
-    {"Label11",
-     {104, 384, 33, 33},
-     kYellow,
-     kBlack,
-     Family::Gothic,
-     29,
-     true,
-     kTopCentre,
-     "=",
-     false},
-    {"Line2", {142, 394, 53, 5}, 0, 0, Family::None, 0, false, {}, "", false},
-    {"Label9", {8, 360, 65, 33}, kYellow, kRed, Family::Gothic, 29, true, kTopCentre, "？", false},
-    {"Label10", {104, 360, 41, 73}, kYellow, kBlack, Family::None, 0, false, kTopCentre, "", false},
-    {"Line1", {6, 394, 101, 5}, 0, 0, Family::None, 0, false, {}, "", false},
-    {"Label8",
-     {208, 360, 97, 73},
-     kYellow,
-     kRed,
-     Family::Gothic,
-     73,
-     true,
-     kTopCentre,
-     "？",
-     false},
-    {"Label7",
-     {72, 360, 33, 33},
-     kYellow,
-     kBlack,
-     Family::Gothic,
-     29,
-     false,
-     kTopCentre,
-     "°",
-     false},
-    {"Label6",
-     {8, 400, 65, 33},
-     kYellow,
-     kBlack,
-     Family::Gothic,
-     29,
-     false,
-     kTopCentre,
-     " 360",
-     false},
-    {"Label5",
-     {304, 80, 105, 33},
-     kYellow,
-     kRed,
-     Family::PGothic,
-     29,
-     false,
-     Qt::AlignTop | Qt::AlignRight,
-     "",
-     false},
-    {"Label4",
-     {176, 80, 129, 33},
-     kYellow,
-     kBlack,
-     Family::PGothic,
-     29,
-     false,
-     kTopCentre,
-     "１発クリア",
-     false},
-    {"Label2",
-     {8, 80, 153, 33},
-     kRed,
-     kBlack,
-     Family::PGothic,
-     32,
-     false,
-     kTopCentre,
-     "第１問",
-     true},
+//   name, back, fore, face, pixel size, bold, alignment, caption, shown at the start
+    {"Text2",    kYellow,      kBlack, Family::Gothic,  29, false, Qt::AlignCenter,               "",               false},
+    {"Text1",    kYellow,      kBlack, Family::Gothic,  29, false, Qt::AlignCenter,               "",               false},
+    {"Command2", 0,            0,      Family::Gothic,  27, false, {},                            "判定",             false},
+    {"Command1", 0,            0,      Family::None,    0,  false, {},                            "ここをクリックしてスタート！", true},
+    {"Picture1", kLightYellow, 0,      Family::None,    0,  false, {},                            "",               true},
+    {"Image2",   0,            0,      Family::None,    0,  false, {},                            "",               true},
+    {"Image1",   0,            0,      Family::None,    0,  false, {},                            "",               true},
+    {"Label12",  kYellow,      kBlack, Family::Gothic,  29, false, kTopCentre,                    "°",              false},
+    {"Label11",  kYellow,      kBlack, Family::Gothic,  29, true,  kTopCentre,                    "=",              false},
+    {"Line2",    0,            0,      Family::None,    0,  false, {},                            "",               false},
+    {"Label9",   kYellow,      kRed,   Family::Gothic,  29, true,  kTopCentre,                    "？",              false},
+    {"Label10",  kYellow,      kBlack, Family::None,    0,  false, kTopCentre,                    "",               false},
+    {"Line1",    0,            0,      Family::None,    0,  false, {},                            "",               false},
+    {"Label8",   kYellow,      kRed,   Family::Gothic,  73, true,  kTopCentre,                    "？",              false},
+    {"Label7",   kYellow,      kBlack, Family::Gothic,  29, false, kTopCentre,                    "°",              false},
+    {"Label6",   kYellow,      kBlack, Family::Gothic,  29, false, kTopCentre,                    " 360",           false},
+    {"Label5",   kYellow,      kRed,   Family::PGothic, 29, false, Qt::AlignTop | Qt::AlignRight, "",               false},
+    {"Label4",   kYellow,      kBlack, Family::PGothic, 29, false, kTopCentre,                    "１発クリア",          false},
+    {"Label2",   kRed,         kBlack, Family::PGothic, 32, false, kTopCentre,                    "第１問",            true},
 };
+// clang-format on
 
 class WindowTest : public ::testing::Test {
   protected:
@@ -237,7 +141,7 @@ TEST_F(WindowTest, ControlsFollowTheLayout) {
         SCOPED_TRACE(e.name);
         QWidget* c = w(e.name);
         ASSERT_NE(c, nullptr);
-        EXPECT_EQ(c->geometry(), e.geometry);
+        EXPECT_EQ(c->geometry(), quiz_test::layoutBox(e.name));
         EXPECT_EQ(c->isVisibleTo(&window), e.visible);
         if (e.family != Family::None) {
             const QFontInfo info(c->font());
@@ -269,7 +173,7 @@ TEST_F(WindowTest, ControlsFollowTheLayout) {
             EXPECT_FALSE(button->autoDefault());
         }
         if (auto* picture = qobject_cast<QLabel*>(c); picture && !e.back) {
-            EXPECT_EQ(picture->pixmap().size(), e.geometry.size());
+            EXPECT_EQ(picture->pixmap().size(), quiz_test::layoutBox(e.name).size());
         }
     }
     EXPECT_EQ(grabCanvas().pixel(5, 5), kLightYellow);
