@@ -48,11 +48,15 @@ async function settle(page) {
 }
 
 // One visit: which build the page is, whether the drill started (and answers its start
-// button), or what it said instead. A visit that started lasts until the page has asked the
-// server which build it holds and the browser has done with what that found.
+// button), what it said instead, or that nothing answered. A visit that started lasts until the
+// page has asked the server which build it holds and the browser has done with what that found.
 export async function visit(context, url) {
   const page = await context.newPage();
-  await page.goto(url);
+  // The browser's own error page: neither the server nor a worker answered.
+  if (!(await page.goto(url).then(() => true, () => false))) {
+    await page.close();
+    return { drill: 'unreachable', message: '', fromWorker: false };
+  }
   await page.waitForFunction(() => ['started', 'failed'].includes(document.documentElement.dataset.drill), null,
     { timeout: 10000 }).catch(() => {});
   const seen = await page.evaluate(() => ({

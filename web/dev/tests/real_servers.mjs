@@ -1,0 +1,278 @@
+// SPDX-FileCopyrightText: 2026 The sector-drill authors
+// SPDX-License-Identifier: MIT
+// The web servers and the caching proxy that schools run, for the tests of the page on them:
+// Debian's nginx and Apache serving a folder of the test's own, and squid set to keep what it
+// holds whatever a browser asks, each on 127.0.0.1 on a free port, with a configuration, a pid
+// file and logs of its own in its own folder, started and stopped by the test (the packages'
+// own services, if they run, are left alone). Chromium through that proxy, for loopback too.
+
+import { spawn, execFileSync } from 'node:child_process';
+import { chmod, chown, mkdir, mkdtemp, readFile, readdir, rm, writeFile } from 'node:fs/promises';
+import { request } from 'node:http';
+import { connect, createServer } from 'node:net';
+import os from 'node:os';
+import path from 'node:path';
+import { after } from 'node:test';
+import { chromium } from 'playwright-core';
+
+import { findChromium } from './browser.mjs';
+
+// Whatever a test opened is closed after the file's last test, even when its test failed
+// first, and the servers are ended when the process ends, however it ends.
+const opened = [];
+after(() => Promise.all(opened.map((it) => it.close())));
+const children = new Set();
+process.on('exit', () => {
+  for (const child of children) child.kill('SIGKILL');
+});
+
+async function freePort() {
+  const server = createServer();
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  const { port } = server.address();
+  await new Promise((resolve) => server.close(resolve));
+  return port;
+}
+
+const canConnect = (port) => new Promise((resolve) => {
+  const socket = connect(port, '127.0.0.1', () => {
+    socket.destroy();
+    resolve(true);
+  });
+  socket.on('error', () => resolve(false));
+});
+
+// As root, a server that gives up root needs its folder to be its own or readable by all.
+const root = process.getuid?.() === 0;
+const nobody = () => ({
+  uid: Number(execFileSync('id', ['-u', 'nobody'], { encoding: 'utf8' })),
+  gid: Number(execFileSync('id', ['-g', 'nobody'], { encoding: 'utf8' })),
+});
+
+// Starts `command` in the folder `dir` and waits until it listens on `port`; `log` names the file
+// whose end is shown when it does not come up.
+async function start(name, dir, port, command, args, log) {
+  const child = spawn(command, args, { cwd: dir, stdio: ['ignore', 'pipe', 'pipe'] });
+  children.add(child);
+  let output = '';
+  child.stdout.on('data', (data) => { output += data; });
+  child.stderr.on('data', (data) => { output += data; });
+  const exited = new Promise((resolve) => child.once('exit', (code, signal) => {
+    children.delete(child);
+    resolve(code ?? signal);
+  }));
+  let ended = null;
+  exited.then((why) => { ended = why; });
+  const deadline = Date.now() + 30000;
+  while (!(await canConnect(port))) {
+    if (ended !== null || Date.now() > deadline) {
+      child.kill('SIGKILL');
+      const logged = await readFile(log, 'utf8').catch(() => '');
+      throw new Error(`${name} did not start (${ended ?? 'no answer in 30 s'}): ${output}${logged.slice(-2000)}`);
+    }
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+  return {
+    async stop() {
+      if (ended !== null) return;
+      child.kill('SIGTERM');
+      const timer = setTimeout(() => child.kill('SIGKILL'), 10000);
+      await exited;
+      clearTimeout(timer);
+    },
+  };
+}
+
+// A web server's own folder, readable by all, whose `site/` is its document root.
+async function serverFolder(name) {
+  const dir = await mkdtemp(path.join(os.tmpdir(), `sector-drill-${name}-`));
+  await chmod(dir, 0o755);
+  return dir;
+}
+
+// nginx as Debian ships it: its MIME types, with the one line the guide adds for the manifest;
+// one process, so nothing changes user.
+export async function nginx() {
+  const dir = await serverFolder('nginx');
+  const port = await freePort();
+  const site = path.join(dir, 'site');
+  await writeFile(path.join(dir, 'nginx.conf'), `daemon off;
+master_process off;
+worker_processes 1;
+pid ${dir}/nginx.pid;
+error_log ${dir}/error.log;
+events { worker_connections 256; }
+http {
+  include /etc/nginx/mime.types;
+  types { application/manifest+json webmanifest; }
+  access_log ${dir}/access.log;
+  client_body_temp_path ${dir}/body;
+  proxy_temp_path ${dir}/proxy;
+  fastcgi_temp_path ${dir}/fastcgi;
+  uwsgi_temp_path ${dir}/uwsgi;
+  scgi_temp_path ${dir}/scgi;
+  server {
+    listen 127.0.0.1:${port};
+    root ${site};
+  }
+}
+`);
+  return webServer('nginx', dir, site, port, () => start('nginx', dir, port, 'nginx',
+    ['-p', dir, '-c', `${dir}/nginx.conf`, '-e', `${dir}/error.log`], `${dir}/error.log`));
+}
+
+// Apache as Debian ships it, in one process; as root it serves as nobody, as Debian's serves as
+// www-data.
+export async function apache() {
+  const dir = await serverFolder('apache');
+  const port = await freePort();
+  const site = path.join(dir, 'site');
+  const modules = '/usr/lib/apache2/modules';
+  await writeFile(path.join(dir, 'httpd.conf'), `ServerRoot ${dir}
+ServerName 127.0.0.1
+Listen 127.0.0.1:${port}
+PidFile ${dir}/httpd.pid
+DefaultRuntimeDir ${dir}
+ErrorLog ${dir}/error.log
+Mutex file:${dir} default
+${root ? 'User nobody\nGroup #' + nobody().gid : ''}
+LoadModule mpm_event_module ${modules}/mod_mpm_event.so
+LoadModule authz_core_module ${modules}/mod_authz_core.so
+LoadModule mime_module ${modules}/mod_mime.so
+LoadModule dir_module ${modules}/mod_dir.so
+TypesConfig /etc/mime.types
+DirectoryIndex index.html
+DocumentRoot ${site}
+<Directory />
+  Require all granted
+</Directory>
+`);
+  return webServer('Apache', dir, site, port, () => start('apache2', dir, port, 'apache2',
+    ['-X', '-f', `${dir}/httpd.conf`], `${dir}/error.log`));
+}
+
+// The servers a school may have, by name, for a test run on each.
+export const WEB_SERVERS = { nginx, apache };
+
+async function webServer(name, dir, site, port, run) {
+  await mkdir(site, { recursive: true });
+  const running = await run();
+  const server = {
+    name,
+    // The document root: a test puts the school's folders in it.
+    site,
+    url: `http://127.0.0.1:${port}/`,
+    // The server gone, as for a pupil without a network.
+    stop: () => running.stop(),
+    async close() {
+      await running.stop();
+      await rm(dir, { recursive: true, force: true });
+    },
+  };
+  opened.push(server);
+  return server;
+}
+
+// squid set as a proxy that ignores a browser's revalidation and the servers' expiry: whatever
+// it holds it gives again, for days. As root it runs as nobody, in a folder of nobody's.
+export async function squid() {
+  const dir = await mkdtemp(path.join(os.tmpdir(), 'sector-drill-squid-'));
+  const port = await freePort();
+  // Its shared memory is named after this (letters and digits only), so that two of them do not
+  // meet.
+  const service = `sectordrill${port}`;
+  await writeFile(path.join(dir, 'squid.conf'), `http_port 127.0.0.1:${port}
+pid_filename ${dir}/squid.pid
+cache_log ${dir}/cache.log
+access_log stdio:${dir}/access.log
+cache_store_log none
+netdb_filename none
+coredump_dir ${dir}
+pinger_enable off
+dns_nameservers 127.0.0.1
+shutdown_lifetime 0 seconds
+${root ? 'cache_effective_user nobody' : ''}
+cache_mem 64 MB
+maximum_object_size_in_memory 4 MB
+acl loopback src 127.0.0.1
+acl purge method PURGE
+http_access allow purge loopback
+http_access allow loopback
+http_access deny all
+refresh_pattern . 1440 100% 10080 override-expire override-lastmod ignore-reload ignore-no-store ignore-private
+`);
+  if (root) {
+    const { uid, gid } = nobody();
+    await chown(dir, uid, gid);
+  }
+  const running = await start('squid', dir, port, 'squid', ['-N', '-n', service, '-f', `${dir}/squid.conf`],
+    `${dir}/cache.log`);
+  const proxy = {
+    url: `http://127.0.0.1:${port}`,
+    // What the proxy answers for `url`, and whether from what it holds.
+    get: (url) => viaProxy(port, 'GET', url),
+    // Takes `url` out of what it holds, as IT staff would; 200 if it held it.
+    purge: async (url) => (await viaProxy(port, 'PURGE', url)).status,
+    async close() {
+      await running.stop();
+      await rm(dir, { recursive: true, force: true });
+      for (const file of await readdir('/dev/shm').catch(() => [])) {
+        if (file.startsWith(`${service}-`)) await rm(path.join('/dev/shm', file), { force: true });
+      }
+    },
+  };
+  opened.push(proxy);
+  return proxy;
+}
+
+function viaProxy(port, method, url) {
+  return new Promise((resolve, reject) => {
+    const asked = request({ host: '127.0.0.1', port, method, path: url, headers: { Host: new URL(url).host } },
+      (response) => {
+        const chunks = [];
+        response.on('data', (chunk) => chunks.push(chunk));
+        response.on('end', () => resolve({
+          status: response.statusCode,
+          held: /^HIT/.test(response.headers['x-cache'] ?? ''),
+          body: Buffer.concat(chunks),
+        }));
+      });
+    asked.on('error', reject);
+    asked.end();
+  });
+}
+
+// Chromium whose every request, to loopback too, goes through `proxy`, with the same closed
+// network as the other tests' Chromium.
+export async function chromiumThrough(proxy) {
+  const browser = await chromium.launch({
+    executablePath: await findChromium(),
+    args: ['--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run',
+      `--proxy-server=${proxy.url}`, '--proxy-bypass-list=<-loopback>'],
+  });
+  opened.push(browser);
+  return browser;
+}
+
+// What the server answers to a request for `url` that carries the validator `etag`.
+export function conditional(url, etag) {
+  return new Promise((resolve, reject) => {
+    const asked = request(url, { headers: { 'If-None-Match': etag } }, (response) => {
+      response.resume();
+      response.on('end', () => resolve(response.statusCode));
+    });
+    asked.on('error', reject);
+    asked.end();
+  });
+}
+
+export function etagOf(url) {
+  return new Promise((resolve, reject) => {
+    const asked = request(url, { method: 'HEAD' }, (response) => {
+      response.resume();
+      resolve(response.headers.etag);
+    });
+    asked.on('error', reject);
+    asked.end();
+  });
+}

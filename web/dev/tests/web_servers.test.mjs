@@ -1,0 +1,156 @@
+// SPDX-FileCopyrightText: 2026 The sector-drill authors
+// SPDX-License-Identifier: MIT
+// The page on the web servers schools run, Debian's nginx and Apache: a new build copied over
+// the old with its files' times kept (cp -p, rsync -a), when the two builds' sw.js have the same
+// size and time and so the same ETag; and copies of the drill in folders nested in one another
+// or side by side on one server, none of which touches another's offline copy.
+
+import assert from 'node:assert/strict';
+import { cp, readFile, stat, truncate, utimes, writeFile } from 'node:fs/promises';
+import path from 'node:path';
+import { describe, test } from 'node:test';
+
+import { SITE, useChromium, useScratchFolder } from './support.mjs';
+import { WEB_SERVERS, conditional, etagOf, nginx } from './real_servers.mjs';
+import {
+  SECOND_SITE, copyOver, described, expect, filesOf, kept, refused, started, visit, wasmOf,
+} from './visits.mjs';
+
+const env = useChromium();
+const scratch = useScratchFolder();
+
+let copies = 0;
+// Build b made to look unchanged, to a server that tells files apart by their size and time, from
+// build a in `folder`: the shorter of the two workers is padded to the other's size, and every
+// file that both builds have under one name (the page, the worker, the manifest, the build's
+// version) gets a's modification time. Returns b's folder, to be copied with its times kept.
+async function sameSizesAndTimes(folder) {
+  const b = path.join(scratch.path, `b-${++copies}`);
+  await cp(SECOND_SITE, b, { recursive: true });
+  const pad = async (file, size) => writeFile(file, (await readFile(file, 'utf8')).padEnd(size, ' '));
+  const [workerA, workerB] = [path.join(folder, 'sw.js'), path.join(b, 'sw.js')];
+  const [sizeA, sizeB] = [(await stat(workerA)).size, (await stat(workerB)).size];
+  if (sizeA < sizeB) await pad(workerA, sizeB);
+  if (sizeB < sizeA) await pad(workerB, sizeA);
+  for (const file of (await filesOf(b)).filter((name) => !/\.[0-9a-f]{10}\.[^./]+$/.test(name))) {
+    const old = await stat(path.join(folder, file)).catch(() => null);
+    if (old) await utimes(path.join(b, file), old.atime, old.mtime);
+  }
+  return b;
+}
+
+for (const [name, open] of Object.entries(WEB_SERVERS)) {
+  describe(`on ${name}`, () => {
+    test('a new build copied with its times kept, its sw.js of the same size and time: the pupils move to it within two visits', async (t) => {
+      const server = await open();
+      const folder = path.join(server.site, 'drill');
+      await cp(SITE, folder, { recursive: true, preserveTimestamps: true });
+      const b = await sameSizesAndTimes(folder);
+      const url = `${server.url}drill/`;
+      const pupil = await env.browser.newContext();
+      const said = async (context, step) => {
+        const seen = await visit(context, url);
+        t.diagnostic(`${step}: ${described(seen)}`);
+        return seen;
+      };
+      expect(await said(pupil, 'a, first visit'), started('a'), 'a, first visit');
+      expect(await said(pupil, 'a, second visit'), started('a'), 'a, second visit');
+
+      const before = await stat(path.join(folder, 'sw.js'));
+      const etag = await etagOf(`${url}sw.js`);
+      await copyOver(b, folder, undefined, { keepTimes: true });
+      // What makes it hard: the server cannot tell the new sw.js from the old.
+      const after = await stat(path.join(folder, 'sw.js'));
+      assert.notEqual(await readFile(path.join(folder, 'sw.js'), 'utf8'),
+        await readFile(path.join(SITE, 'sw.js'), 'utf8'), 'b\'s own worker');
+      assert.equal(after.size, before.size, 'the same size');
+      assert.equal(Math.floor(after.mtimeMs / 1000), Math.floor(before.mtimeMs / 1000), 'the same second');
+      assert.equal(await etagOf(`${url}sw.js`), etag, 'the same ETag');
+      assert.equal(await conditional(`${url}sw.js`, etag), 304, 'a revalidation is told "unchanged"');
+
+      const moved = [];
+      for (let n = 1; n <= 3; ++n) moved.push(await said(pupil, `b copied, visit ${n}`));
+      assert.ok(started('a')(moved[0]) || started('b')(moved[0]), `first visit after: ${JSON.stringify(moved[0])}`);
+      expect(moved[1], started('b'), 'second visit after the copy');
+      expect(moved[2], started('b'), 'third visit after the copy');
+      const builds = await kept(pupil, url);
+      assert.equal(builds.length, 1, 'one build is kept');
+      assert.ok(builds[0].includes(`/drill/${await wasmOf(SECOND_SITE)}`), 'build b');
+      const newcomer = await env.browser.newContext();
+      expect(await said(newcomer, 'a first-time visitor'), started('b'), 'a first-time visitor');
+      await newcomer.close();
+      await pupil.close();
+      await server.close();
+    });
+  });
+}
+
+// Each folder's drill the browser keeps: the scopes of its workers and of their caches.
+async function keptBy(context, url) {
+  const page = await context.newPage();
+  await page.goto(url);
+  const held = await page.evaluate(async () => ({
+    workers: (await navigator.serviceWorker.getRegistrations()).map((r) => new URL(r.scope).pathname).sort(),
+    caches: (await caches.keys()).map((key) => new URL(key.split(' ')[1]).pathname).sort(),
+  }));
+  await page.close();
+  return held;
+}
+
+test('copies of the drill nested in one another and side by side on one server keep each other\'s offline copy whole', async (t) => {
+  const server = await nginx();
+  const pupil = await env.browser.newContext();
+  const said = async (folder, step) => {
+    const seen = await visit(pupil, server.url + folder);
+    t.diagnostic(`${folder}, ${step}: ${described(seen)}`);
+    return seen;
+  };
+  const keep = async (folder) => {
+    await said(folder, 'first visit');
+    expect(await said(folder, 'second visit'), started('a'), `${folder}, kept`);
+  };
+  const wasmB = await wasmOf(SECOND_SITE);
+  await cp(SITE, path.join(server.site, 'drill'), { recursive: true });
+  await cp(SITE, path.join(server.site, 'drill-b'), { recursive: true });
+  await keep('drill/');
+  await keep('drill-b/');
+  const bothKept = { workers: ['/drill-b/', '/drill/'], caches: ['/drill-b/', '/drill/'] };
+  assert.deepEqual(await keptBy(pupil, server.url), bothKept);
+
+  // A copy below the kept one, opened while half copied: the kept folder's worker covers that
+  // page too, and that page fails.
+  const nested = path.join(server.site, 'drill', 'test');
+  await cp(SECOND_SITE, nested, { recursive: true });
+  await truncate(path.join(nested, wasmB), Math.floor((await stat(path.join(nested, wasmB))).size / 2));
+  expect(await said('drill/test/', 'half copied'), refused(wasmB), 'drill/test/, half copied');
+  assert.deepEqual(await keptBy(pupil, server.url), bothKept, 'what the pupil kept, after that page failed');
+  await cp(path.join(SECOND_SITE, wasmB), path.join(nested, wasmB));
+  await said('drill/test/', 'copied whole');
+  expect(await said('drill/test/', 'next visit'), started('b'), 'drill/test/, kept');
+
+  // The folder above fails from its own worker, its kept copy damaged: it drops its own only.
+  const page = await pupil.newPage();
+  await page.goto(server.url + 'drill/');
+  await page.waitForFunction(() => document.documentElement.dataset.drill === 'started');
+  await page.evaluate(async (wasm) => {
+    const key = (await caches.keys()).find((name) => name.startsWith(`sector-drill ${location.href} `));
+    await (await caches.open(key)).put(wasm, new Response(new Uint8Array([0, 97, 115, 109, 1, 0, 0, 0]),
+      { headers: { 'Content-Type': 'application/wasm' } }));
+  }, await wasmOf(SITE));
+  await page.close();
+  expect(await said('drill/', 'its kept copy damaged'), refused(await wasmOf(SITE)), 'drill/, damaged');
+  assert.deepEqual(await keptBy(pupil, server.url + 'drill-b/'),
+    { workers: ['/drill-b/', '/drill/test/'], caches: ['/drill-b/', '/drill/test/'] }, 'what the pupil kept, after that');
+
+  // Without the server: each kept copy starts from its own worker, and no worker answers for the
+  // folder that dropped its own.
+  await server.stop();
+  for (const [folder, build] of [['drill-b/', 'a'], ['drill/test/', 'b']]) {
+    const offline = await said(folder, 'without the server');
+    expect(offline, started(build), `${folder} without the server`);
+    assert.ok(offline.fromWorker, `${folder} from its worker`);
+  }
+  expect(await said('drill/', 'without the server'), (seen) => seen.drill === 'unreachable', 'drill/ without the server');
+  await pupil.close();
+  await server.close();
+});
