@@ -69,6 +69,14 @@ Form1Page::~Form1Page() {
     if (!dialog_.isNull()) dialog_.call<void>("remove");
 }
 
+template <typename Control, typename... Arguments>
+Control& Form1Page::make(std::size_t row, Arguments&&... arguments) {
+    auto control = std::make_unique<Control>(std::forward<Arguments>(arguments)...);
+    Control& made = *control;
+    controls_[row] = std::move(control);
+    return made;
+}
+
 // The page's HTML holds the window as it is before the start; the controls are its elements.
 void Form1Page::build() {
     root_ = byId("Form1");
@@ -76,41 +84,27 @@ void Form1Page::build() {
         const ui::ControlRow& row = kControls[i];
         val element = byId(row.name);
         switch (row.kind) {
-            case ui::Kind::TextBox: {
-                auto box = std::make_unique<TextBox>(element);
-                driver_.lend(i, *box);
-                controls_[i] = std::move(box);
+            case ui::Kind::TextBox:
+                driver_.lend(i, make<TextBox>(i, element));
                 break;
-            }
-            case ui::Kind::CommandButton: {
-                auto button = std::make_unique<CommandButton>(element);
-                driver_.lend(i, *button);
-                controls_[i] = std::move(button);
+            case ui::Kind::CommandButton:
+                driver_.lend(i, make<CommandButton>(i, element));
                 break;
-            }
             case ui::Kind::Canvas: {
                 const ui::Rect box = ui::box(row);
-                auto canvas = std::make_unique<Canvas>(element, box.width, box.height, row.back);
-                picture1_ = canvas.get();
-                driver_.lend(i, *canvas);
-                controls_[i] = std::move(canvas);
+                picture1_ = &make<Canvas>(i, element, box.width, box.height, row.back);
+                driver_.lend(i, *picture1_);
                 break;
             }
             case ui::Kind::Picture:
-                controls_[i] = std::make_unique<Picture>(element);
+                make<Picture>(i, element);
                 break;
-            case ui::Kind::Label: {
-                auto label = std::make_unique<Label>(element);
-                driver_.lend(i, *label);
-                controls_[i] = std::move(label);
+            case ui::Kind::Label:
+                driver_.lend(i, make<Label>(i, element));
                 break;
-            }
-            case ui::Kind::Line: {
-                auto line = std::make_unique<LineControl>(element);
-                driver_.lend(i, *line);
-                controls_[i] = std::move(line);
+            case ui::Kind::Line:
+                driver_.lend(i, make<LineControl>(i, element));
                 break;
-            }
         }
     }
     announcer_ = byId("announcer");

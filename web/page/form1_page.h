@@ -45,6 +45,9 @@ class Form1Page final : private ui::FrontEnd {
     bool handle(Event event, val domEvent);
 
   private:
+    // The control of a row, made from its element, kept for the life of the page.
+    template <typename Control, typename... Arguments>
+    Control& make(std::size_t row, Arguments&&... arguments);
     void build();
     void layout();
     void watchResolution();
