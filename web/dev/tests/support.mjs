@@ -3,6 +3,7 @@
 // What the browser tests share: the built folders, Chromium, a served page, and the pupil's
 // own arithmetic to answer with.
 
+import { readFileSync } from 'node:fs';
 import { mkdtemp, rm } from 'node:fs/promises';
 import os from 'node:os';
 import path from 'node:path';
@@ -122,28 +123,15 @@ export async function question(page) {
   return page.evaluate(readQuestion);
 }
 
-// Each control's box in CSS pixels at scale 1, relative to the window: left, top, width, height.
-export const BOXES = {
-  Text2: [144, 360, 49, 33],
-  Text1: [144, 400, 49, 33],
-  Command2: [304, 360, 105, 73],
-  Command1: [8, 80, 401, 33],
-  Picture1: [8, 120, 400, 233],
-  Image2: [8, 8, 401, 65],
-  Image1: [132, 438, 277, 26],
-  Label12: [72, 400, 33, 33],
-  Label11: [104, 384, 33, 33],
-  Line2: [142, 394, 53, 5],
-  Label9: [8, 360, 65, 33],
-  Label10: [104, 360, 41, 73],
-  Line1: [6, 394, 101, 5],
-  Label8: [208, 360, 97, 73],
-  Label7: [72, 360, 33, 33],
-  Label6: [8, 400, 65, 33],
-  Label5: [304, 80, 105, 33],
-  Label4: [176, 80, 129, 33],
-  Label2: [8, 80, 153, 33],
-};
+// Each control's box in CSS pixels at scale 1, relative to the window: left, top, width, height;
+// from the fixture every front-end's tests read, front to back.
+export const BOXES = Object.fromEntries(
+  readFileSync(new URL('../../../tests/layout_boxes.txt', import.meta.url), 'utf8').split('\n')
+    .filter((line) => line.trim() && !line.startsWith('#'))
+    .map((line) => {
+      const [name, ...box] = line.trim().split(/\s+/);
+      return [name, box.map(Number)];
+    }));
 export const SHOWN_AT_START = ['Command1', 'Picture1', 'Image2', 'Image1', 'Label2'];
 
 // A point in each one-pixel overlap, relative to the window, and what must lie on top there;
