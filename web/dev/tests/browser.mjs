@@ -4,26 +4,15 @@
 // Chromium on PATH, never one of Playwright's; the wait for a page's service worker; and
 // Lighthouse run in that Chromium.
 
-import { constants } from 'node:fs';
-import { access } from 'node:fs/promises';
-import path from 'node:path';
 import { execFile } from 'node:child_process';
 import { createRequire } from 'node:module';
 import { promisify } from 'node:util';
 import { chromium } from 'playwright-core';
 
-export async function findChromium() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  for (const dir of (process.env.PATH ?? '').split(path.delimiter)) {
-    for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
-      const file = path.join(dir, name);
-      try {
-        await access(file, constants.X_OK);
-        return file;
-      } catch {}
-    }
-  }
-  throw new Error('no Chromium found: install chromium or set CHROMIUM');
+import { findProgram } from './programs.mjs';
+
+export function findChromium() {
+  return findProgram('CHROMIUM', ['chromium', 'chromium-browser', 'google-chrome']);
 }
 
 // A closed network: nothing but the page's own server is reachable.

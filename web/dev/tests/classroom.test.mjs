@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The sector-drill authors
 // SPDX-License-Identifier: MIT
-// The page in a classroom: it starts again without a network, it can be installed as an app, and
-// it asks nothing of any other site and keeps nothing. (Updates: delivery.test.mjs.)
+// The page in a classroom: it can be installed as an app, and it asks nothing of any other site
+// and keeps nothing. (Without a network: scenarios/offline.test.mjs, in every engine; updates:
+// delivery.test.mjs.)
 
 import assert from 'node:assert/strict';
 import path from 'node:path';
@@ -10,45 +11,11 @@ import { describe, test } from 'node:test';
 import { siteFiles } from '../tools/site_files.mjs';
 import { workerReady } from './browser.mjs';
 import {
-  SITE, answerByKeyboard, drillEnded, drillShown, launchProfile, mark, question, rightAnswer, serve, useChromium,
-  useScratchFolder,
+  SITE, answerByKeyboard, drillEnded, drillShown, launchProfile, rightAnswer, serve, useChromium, useScratchFolder,
 } from './support.mjs';
 
 const env = useChromium();
 const scratch = useScratchFolder();
-
-async function playOneRightOneWrong(page) {
-  await page.keyboard.press('Enter');
-  await answerByKeyboard(page, await rightAnswer(page));
-  assert.equal(await mark(page), '○');
-  assert.equal((await question(page)).number, 2);
-  await answerByKeyboard(page, '1000');
-  assert.equal(await mark(page), '×');
-}
-
-describe('offline', () => {
-  test('starts and plays again after one visit, with the server gone', async () => {
-    const server = await serve(SITE);
-    const context = await env.browser.newContext({ viewport: { width: 415, height: 468 } });
-    const page = await context.newPage();
-    await page.goto(server.url);
-    await page.waitForSelector('#Command1');
-    await workerReady(page);
-    await server.close();
-
-    await page.reload();
-    await drillShown(page);
-    assert.ok(await page.evaluate(() => navigator.serviceWorker.controller !== null), 'served by the worker');
-    // The fonts and pictures came too.
-    assert.ok(await page.evaluate(() => [...document.images].every((i) => i.complete && i.naturalWidth > 0)));
-    for (const face of ['Drill Gothic', 'Drill PGothic']) {
-      assert.deepEqual(await page.evaluate((face) => document.fonts.load(`29px "${face}"`, '判定')
-        .then((faces) => faces.map((f) => f.status)), face), ['loaded'], face);
-    }
-    await playOneRightOneWrong(page);
-    await context.close();
-  });
-});
 
 describe('installing', () => {
   test('finds nothing in the way, with the manifest and its icons in order', async () => {

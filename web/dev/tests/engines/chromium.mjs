@@ -1,16 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The sector-drill authors
 // SPDX-License-Identifier: MIT
-// Chromium, through Playwright as the other browser tests drive it, behind the same page as
-// the other engines, for the tests that all three engines share.
+// Chromium, through playwright-core as the Chromium-only tests drive it, behind the common page.
+// Each page is a context of its own; only Chromium emulates a touch screen and a pixel density.
 
 import { launch } from '../browser.mjs';
-import { decodePng } from './png.mjs';
 import { Page } from './page.mjs';
 
 class ChromiumPage extends Page {
   constructor(page) {
     super();
     this.page = page;
+    this.thrown = [];
+    page.on('pageerror', (error) => this.thrown.push(error.message));
   }
 
   evaluate(fn, arg = null) {
@@ -29,18 +30,27 @@ class ChromiumPage extends Page {
     return this.page.mouse.click(x, y);
   }
 
-  // Playwright knows the keys by the same names.
-  async keys(...names) {
-    for (const name of names) await this.page.keyboard.press(name);
+  // A finger at the centre of the element, without Playwright's wait for it to take the tap.
+  async tap(selector) {
+    const [x, y] = await this.centre(selector);
+    await this.page.touchscreen.tap(x, y);
   }
 
-  async screenshot() {
-    return decodePng(await this.page.screenshot());
+  async keyActions(steps) {
+    for (const [step, key] of steps) await this.page.keyboard[step](key);
+  }
+
+  screenshot() {
+    return this.page.screenshot();
   }
 
   async resize(width, height) {
     await this.page.setViewportSize({ width, height });
     return [width, height];
+  }
+
+  errors() {
+    return this.thrown;
   }
 
   close() {
@@ -50,19 +60,22 @@ class ChromiumPage extends Page {
 
 export const chromium = {
   name: 'Chromium',
+  touch: true,
+  density: true,
 
   async launch() {
     const browser = await launch();
     return {
-      async newPage({ width = 415, height = 468 } = {}) {
-        const context = await browser.newContext({ viewport: { width, height } });
+      async newPage({ width = 415, height = 468, ratio = 1, touch = false } = {}) {
+        const context = await browser.newContext({
+          viewport: { width, height }, deviceScaleFactor: ratio, hasTouch: touch, isMobile: touch, locale: 'ja-JP',
+        });
         return new ChromiumPage(await context.newPage());
       },
       async closePages() {
         for (const context of browser.contexts()) await context.close();
       },
       close: () => browser.close(),
-      log: () => '',
     };
   },
 };

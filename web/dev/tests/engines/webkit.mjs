@@ -1,17 +1,21 @@
 // SPDX-FileCopyrightText: 2026 The sector-drill authors
 // SPDX-License-Identifier: MIT
-// WebKit as Debian has it: WebKitGTK's MiniBrowser on an X server of its own (Xvfb), driven
-// through WebKitWebDriver, the W3C WebDriver over HTTP. Each page is a session of its own (the
-// driver holds one at a time), so a new MiniBrowser, whose automation session keeps nothing
-// from the page before. Its document says it has no focus (document.hasFocus() is false), yet
-// the driver's keys reach the page and press focused buttons as a pupil's would.
+// WebKit as Debian has it: WebKitGTK's MiniBrowser on an X server of its own, driven through
+// WebKitWebDriver, the classic W3C WebDriver over HTTP, by WebdriverIO's protocol client. Each
+// page is a session of its own (the driver holds one at a time), so a new MiniBrowser, whose
+// automation session keeps nothing from the page before. Its document says it has no focus
+// (document.hasFocus() is false), yet the driver's keys reach the page and press focused buttons
+// as a pupil's would.
 
 import { access, mkdir } from 'node:fs/promises';
 import path from 'node:path';
 
-import { decodePng } from './png.mjs';
-import { Page, findProgram, freePort, removeFolder, scratchFolder, startProgram } from './page.mjs';
+import { findProgram, freePort, removeFolder, scratchFolder, startProgram } from '../programs.mjs';
+import { startXvfb } from '../xvfb.mjs';
+import { Page } from './page.mjs';
 
+// WebDriver's code points for the keys the scenarios press by name.
+const KEYS = { Enter: '\uE007', Tab: '\uE004', Space: ' ', Escape: '\uE00C', Shift: '\uE008' };
 const TRIPLETS = { x64: 'x86_64-linux-gnu', arm64: 'aarch64-linux-gnu' };
 
 async function findMiniBrowser() {
@@ -25,65 +29,60 @@ async function findMiniBrowser() {
   }
 }
 
-// An X server on a display it picks itself; large enough for a 1024x768 viewport and the
-// browser's tool bar.
-async function startXvfb() {
-  const server = startProgram(await findProgram('XVFB', ['Xvfb']),
-    ['-displayfd', '3', '-screen', '0', '1280x1024x24', '-nolisten', 'tcp'],
-    { stdio: ['ignore', 'ignore', 'pipe', 'pipe'] });
-  const display = await new Promise((resolve, reject) => {
-    let text = '';
-    server.stdio[3].setEncoding('utf8');
-    server.stdio[3].on('data', (chunk) => {
-      text += chunk;
-      if (text.includes('\n')) resolve(`:${text.trim()}`);
-    });
-    server.exited.then(() => reject(new Error(`Xvfb ended: ${server.log}`)));
-    setTimeout(() => reject(new Error(`Xvfb named no display: ${server.log}`)), 10000).unref();
-  });
-  return { server, display };
+// Errors the page throws, kept in the page from each navigation on.
+function keepErrors() {
+  window.drillErrors = [];
+  addEventListener('error', (e) => window.drillErrors.push(e.message));
+  addEventListener('unhandledrejection', (e) => window.drillErrors.push(String(e.reason)));
 }
 
 class WebKitPage extends Page {
-  constructor(driver, session) {
+  constructor(client) {
     super();
-    this.driver = driver;
-    this.base = `${driver.url}/session/${session}`;
+    this.client = client;
   }
 
-  async command(method, route, body) {
-    const response = await fetch(this.base + route, {
-      method,
-      headers: body ? { 'Content-Type': 'application/json' } : {},
-      body: body ? JSON.stringify(body) : undefined,
-    });
-    const { value } = await response.json();
-    if (!response.ok) throw new Error(`WebDriver ${method} ${route}: ${value?.error}: ${value?.message}`);
+  // The function's result comes back as JSON through the asynchronous script's callback, an
+  // exception in the page as its stack.
+  async evaluate(fn, arg = null) {
+    const { value, error } = JSON.parse(await this.client.executeAsyncScript(
+      'const done = arguments[1]; Promise.resolve().then(() => (' + String(fn) + ')(JSON.parse(arguments[0])))' +
+      '.then((value) => done(JSON.stringify({ value })), (e) => done(JSON.stringify({ error: String(e && e.stack || e) })));',
+      [JSON.stringify(arg)]));
+    if (error) throw new Error(`in the page: ${error}`);
     return value;
   }
 
-  // The function's promise comes back through the asynchronous script's callback.
-  call(declaration, json) {
-    return this.command('POST', '/execute/async', {
-      script: `const done = arguments[1]; (${declaration})(arguments[0]).then(done);`,
-      args: [json],
-    });
+  async goto(url) {
+    await this.client.navigateTo(url);
+    await this.evaluate(keepErrors);
   }
 
-  goto(url) {
-    return this.command('POST', '/url', { url });
+  async reload() {
+    await this.client.refresh();
+    await this.evaluate(keepErrors);
   }
 
-  reload() {
-    return this.command('POST', '/refresh', {});
+  click(x, y) {
+    return this.client.performActions([{
+      type: 'pointer',
+      id: 'mouse',
+      parameters: { pointerType: 'mouse' },
+      actions: [
+        { type: 'pointerMove', x: Math.round(x), y: Math.round(y), origin: 'viewport', duration: 0 },
+        { type: 'pointerDown', button: 0 },
+        { type: 'pointerUp', button: 0 },
+      ],
+    }]);
   }
 
-  perform(actions) {
-    return this.command('POST', '/actions', { actions });
+  keyActions(steps) {
+    const actions = steps.map(([step, key]) => ({ type: step === 'down' ? 'keyDown' : 'keyUp', value: KEYS[key] ?? key }));
+    return this.client.performActions([{ type: 'key', id: 'keyboard', actions }]);
   }
 
   async screenshot() {
-    return decodePng(Buffer.from(await this.command('GET', '/screenshot'), 'base64'));
+    return Buffer.from(await this.client.takeScreenshot(), 'base64');
   }
 
   // The window is sized so that the viewport gets the size asked for, less what WebKitGTK
@@ -93,32 +92,44 @@ class WebKitPage extends Page {
     for (let i = 0; i < 3; ++i) {
       const [w, h] = await inner();
       if (h === height && (w === width || (w > width && w <= 447))) return [w, h];
-      const rect = await this.command('GET', '/window/rect');
-      await this.command('POST', '/window/rect', {
-        width: rect.width + width - w, height: rect.height + height - h,
-      });
+      const rect = await this.client.getWindowRect();
+      await this.client.setWindowRect(null, null, rect.width + width - w, rect.height + height - h);
       await this.waitFor(([w, h]) => innerWidth !== w || innerHeight !== h, [w, h], { timeout: 2000 })
         .catch(() => {});
     }
     return inner();
   }
 
+  errors() {
+    return this.evaluate(() => window.drillErrors ?? []);
+  }
+
   close() {
-    return this.command('DELETE', '');
+    return this.client.deleteSession();
   }
 }
 
 export const webkit = {
   name: 'WebKit',
+  touch: false,
+  density: false,
 
   async launch() {
+    // WebdriverIO's loggers read their level as the module loads; only warnings are of use here.
+    process.env.WDIO_LOG_LEVEL ??= 'warn';
+    const { default: WebDriver } = await import('webdriver');
     const home = await scratchFolder('webkit');
     const runtime = path.join(home, 'runtime');
     await mkdir(runtime, { mode: 0o700 });
     const started = [];
+    const end = async () => {
+      for (const program of started.reverse()) await program.close();
+      await removeFolder(home);
+    };
     try {
-      const x = await startXvfb();
-      started.push(x.server);
+      // Large enough for a 1024x768 viewport and the browser's tool bar.
+      const x = await startXvfb({ screen: '1280x1024x24' });
+      started.push(x);
       const port = await freePort();
       const env = {
         ...process.env,
@@ -133,31 +144,31 @@ export const webkit = {
         NO_AT_BRIDGE: '1',
       };
       delete env.WAYLAND_DISPLAY;
-      const driver = startProgram(await findProgram('WEBKIT_WEBDRIVER', ['WebKitWebDriver']),
-        [`--port=${port}`], { env });
-      started.push(driver);
-      driver.url = `http://127.0.0.1:${port}`;
+      const driver = startProgram(await findProgram('WEBKIT_WEBDRIVER', ['WebKitWebDriver']), [`--port=${port}`], { env });
+      started.push({ close: () => driver.end() });
       for (let ready = false; !ready;) {
         if (driver.exitCode !== null) throw new Error(`WebKitWebDriver ended: ${driver.log}`);
-        ready = await fetch(`${driver.url}/status`).then((r) => r.ok, () => false);
+        ready = await fetch(`http://127.0.0.1:${port}/status`).then((r) => r.ok, () => false);
         if (!ready) await new Promise((resolve) => setTimeout(resolve, 50));
       }
       const binary = await findMiniBrowser();
       const pages = new Set();
       return {
         async newPage({ width = 415, height = 468 } = {}) {
-          const response = await fetch(`${driver.url}/session`, {
-            method: 'POST',
-            headers: { 'Content-Type': 'application/json' },
-            body: JSON.stringify({
-              capabilities: {
-                alwaysMatch: { 'webkitgtk:browserOptions': { binary, args: ['--automation'] } },
-              },
-            }),
+          const client = await WebDriver.newSession({
+            hostname: '127.0.0.1',
+            port,
+            path: '/',
+            logLevel: 'warn',
+            connectionRetryCount: 0,
+            capabilities: {
+              'wdio:enforceWebDriverClassic': true,
+              'webkitgtk:browserOptions': { binary, args: ['--automation'] },
+            },
+          }).catch((error) => {
+            throw new Error(`no WebKit session: ${error.message}\n${driver.log}`);
           });
-          const { value } = await response.json();
-          if (!response.ok) throw new Error(`no WebKit session: ${value?.message}\n${driver.log}`);
-          const page = new WebKitPage(driver, value.sessionId);
+          const page = new WebKitPage(client);
           pages.add(page);
           const close = page.close.bind(page);
           page.close = () => {
@@ -173,14 +184,11 @@ export const webkit = {
         },
         async close() {
           await this.closePages();
-          for (const program of started.reverse()) await program.end();
-          await removeFolder(home);
+          await end();
         },
-        log: () => driver.log,
       };
     } catch (error) {
-      for (const program of started.reverse()) await program.end();
-      await removeFolder(home);
+      await end();
       throw error;
     }
   },

@@ -10,10 +10,7 @@ import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
 import { SITE } from '../support.mjs';
-import { chromium } from './chromium.mjs';
-import { firefox } from './firefox.mjs';
-import { focused, openDrill, pick, useEngine } from './drill.mjs';
-import { webkit } from './webkit.mjs';
+import { ENGINES, focused, openDrill, useEngine } from './drill.mjs';
 
 // Label2's red, alone or blended at an edge: red well above both green and blue. The button's
 // greys, its black caption, the focus rings' blues and the window's green are not.
@@ -26,7 +23,7 @@ async function redInButton(page) {
     const form = document.getElementById('Form1').getBoundingClientRect();
     return [box.left, box.top, box.width, box.height, [form.left, form.top], devicePixelRatio];
   });
-  const shot = await page.screenshot();
+  const shot = await page.pixels();
   const red = [];
   for (let y = Math.round(top * ratio); y < Math.round((top + height) * ratio); ++y) {
     for (let x = Math.round(left * ratio); x < Math.round((left + width) * ratio); ++x) {
@@ -36,7 +33,7 @@ async function redInButton(page) {
   return red;
 }
 
-for (const engine of pick(chromium, webkit, firefox)) {
+for (const engine of ENGINES) {
   describe(`in ${engine.name}`, () => {
     const env = useEngine(engine, { server: SITE });
 

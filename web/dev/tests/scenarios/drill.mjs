@@ -1,0 +1,88 @@
+// SPDX-FileCopyrightText: 2026 The sector-drill authors
+// SPDX-License-Identifier: MIT
+// What the scenarios share: a browser and servers for the tests of one engine, and the drill as
+// a pupil reads and answers it, through any engine's page.
+
+import assert from 'node:assert/strict';
+import { after, afterEach, before } from 'node:test';
+
+import { fraction, readQuestion, serve } from '../support.mjs';
+
+export { ENGINES } from '../engines/index.mjs';
+
+// Every question 150° from 40°; the mode draw asks for the denominator from question 11 on.
+export const WORKED = '#draws=0.9,0.118,0.83';
+
+// The engine's browser, and a server for each folder given by name, for the tests of the
+// enclosing describe: launched before the first, ended after the last, however they went. A
+// page a failed test left open is closed after it (WebKit's driver holds one at a time).
+export function useEngine(engine, folders = {}) {
+  const env = {};
+  before(async () => {
+    env.browser = await engine.launch();
+    for (const [name, folder] of Object.entries(folders)) env[name] = await serve(folder);
+  });
+  afterEach(() => env.browser?.closePages());
+  after(async () => {
+    await env.browser?.close();
+    for (const name of Object.keys(folders)) await env[name]?.close();
+  });
+  return env;
+}
+
+// A new page showing the drill, at the window's own size unless told otherwise.
+export async function openDrill(browser, url, size) {
+  const page = await browser.newPage(size);
+  await page.goto(url);
+  await drillShown(page);
+  return page;
+}
+
+// Until the start screen is whole and the program runs behind it: the page says so on its root,
+// the fonts and the pictures are in. A page that says the drill cannot start fails at once,
+// with its words.
+export async function drillShown(page) {
+  const state = await page.waitFor(() => {
+    const drill = document.documentElement.getAttribute('data-drill');
+    if (drill === 'failed') return { failed: document.getElementById('failure')?.textContent };
+    const running = drill === 'started';
+    return running && document.fonts.status === 'loaded' && [...document.images].every((i) => i.complete) && {};
+  }, null, { what: 'the start screen' });
+  if (state.failed !== undefined) throw new Error(`the drill did not start: ${state.failed}`);
+}
+
+// Until the closing message has been dismissed and the drill taken off the page; the message
+// box closes in a task of its own after the key or click.
+export function drillEnded(page) {
+  return page.waitFor(() => !document.querySelector('#Form1, dialog'), null, { timeout: 5000, what: 'the end' });
+}
+
+export const shown = (page, name) =>
+  page.evaluate((name) => document.getElementById(name)?.checkVisibility() ?? false, name);
+export const text = (page, name) => page.evaluate((name) => document.getElementById(name).textContent, name);
+export const value = (page, name) => page.evaluate((name) => document.getElementById(name).value, name);
+export const mark = (page) => text(page, 'Label8');
+export const focused = (page) => page.evaluate(() => document.activeElement?.id ?? null);
+export const question = (page) => page.evaluate(readQuestion);
+
+// The hint: the angle over 360°, its bars and signs, shown and hidden as one.
+const HINT = ['Label6', 'Label7', 'Label9', 'Label10', 'Label11', 'Label12', 'Line1'];
+export async function hintShown(page) {
+  const states = await page.evaluate((names) => names.map((n) => document.getElementById(n).checkVisibility()), HINT);
+  assert.ok(states.every((s) => s === states[0]), `the hint group shows as one: ${states}`);
+  return states[0];
+}
+
+export async function rightAnswer(page) {
+  const q = await question(page);
+  const f = fraction(q.angle);
+  return String(q.mode === 1 ? f.numerator : f.denominator);
+}
+
+// Types into the box the question leaves to the pupil and walks to the judge button with Enter,
+// as the keyboard path of each mode goes; the last Enter judges.
+export async function answerByKeyboard(page, answer) {
+  const q = await question(page);
+  await page.type(answer);
+  await page.keys(...(q.mode === 2 ? ['Enter', 'Enter', 'Enter'] : ['Enter', 'Enter']));
+}
