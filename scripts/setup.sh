@@ -51,10 +51,11 @@ DEB_PACKAGES=(dpkg-dev file)
 WEB_PACKAGES=(cmake ninja-build emscripten fonttools python3-brotli fonts-ipafont-gothic)
 # What the page's tests need besides: the browsers of the three engines (WebKit through its
 # WebDriver and MiniBrowser), and an X server, the accessibility bus and its Python client for
-# the test through AT-SPI. Node and npm may come from elsewhere than Debian, so they are looked
-# for as commands.
+# the test through AT-SPI; the web servers and the caching proxy schools run, which the tests
+# start on ports of their own (the packages' own services are not needed). Node and npm may come
+# from elsewhere than Debian, so they are looked for as commands.
 WEB_TEST_PACKAGES=(chromium firefox-esr webkit2gtk-driver xvfb xauth x11-utils xdotool
-    dbus-daemon at-spi2-core python3-pyatspi)
+    dbus-daemon at-spi2-core python3-pyatspi nginx apache2 squid)
 
 install_web_test_tools() {
     install_missing "${WEB_TEST_PACKAGES[@]}"

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: MIT
 // The page on the web servers schools run, Debian's nginx and Apache: a new build copied over
 // the old with its files' times kept (cp -p, rsync -a), when the two builds' sw.js have the same
-// size and time and so the same ETag; and copies of the drill in folders nested in one another
-// or side by side on one server, none of which touches another's offline copy.
+// size and time and so the same ETag; the folder's address without its slash, online and off;
+// and copies of the drill in folders nested in one another or side by side on one server, none
+// of which touches another's offline copy.
 
 import assert from 'node:assert/strict';
 import { cp, readFile, stat, truncate, utimes, writeFile } from 'node:fs/promises';
@@ -79,6 +80,24 @@ for (const [name, open] of Object.entries(WEB_SERVERS)) {
       const newcomer = await env.browser.newContext();
       expect(await said(newcomer, 'a first-time visitor'), started('b'), 'a first-time visitor');
       await newcomer.close();
+      await pupil.close();
+      await server.close();
+    });
+
+    test('the folder\'s address without its slash opens the drill, and without a network the kept one', async () => {
+      const server = await open();
+      await cp(SITE, path.join(server.site, 'drill'), { recursive: true });
+      const pupil = await env.browser.newContext();
+      // Kept by its address with the slash, as a teacher hands it out.
+      await visit(pupil, `${server.url}drill/`);
+      await visit(pupil, `${server.url}drill/`);
+      const newcomer = await env.browser.newContext();
+      expect(await visit(newcomer, `${server.url}drill`), started('a'), 'without the slash, online');
+      await newcomer.close();
+      await server.stop();
+      const offline = await visit(pupil, `${server.url}drill`);
+      expect(offline, started('a'), 'without the slash, without the server');
+      assert.ok(offline.fromWorker);
       await pupil.close();
       await server.close();
     });

@@ -90,8 +90,17 @@ function keepServersBuild() {
     }
     // A server without the build's version: the worker as it has it.
     var script = build ? 'sw.js?build=' + build + '&check=' + unique() : 'sw.js';
+    keepRedirect();
     return navigator.serviceWorker.register(script, { updateViaCache: 'none' }).then(takeOverWhenKept);
   }).catch(function () {});
+}
+
+// The folder's address without its slash, as a pupil may type it, is outside the worker's scope:
+// the server sends it on to the folder. Fetched once, that redirect is kept by the browser, and
+// the address opens the kept drill without a network too.
+function keepRedirect() {
+  var bare = location.pathname.replace(/\/[^/]*$/, '');
+  if (bare) fetch(bare, { redirect: 'manual' }).catch(function () {});
 }
 
 // A new build takes over as soon as its worker has kept it whole. Chromium sets such a worker
