@@ -104,6 +104,23 @@ describe('an update copied onto the server', () => {
     });
   }
 
+  test('with b\'s version copied before its worker and page: the old build keeps serving, then moves within two visits', async () => {
+    const folder = await schoolFolder(SITE);
+    const server = await serve(folder);
+    const pupil = await env.browser.newContext();
+    await visit(pupil, server.url);
+    await visit(pupil, server.url);
+
+    // The page asks for b's worker and gets a's.
+    await copyOver(SECOND_SITE, folder, (file) => ['sw.js', 'index.html'].includes(file));
+    for (let n = 1; n <= 2; ++n) expect(await visit(pupil, server.url), started('a'), `returning pupil, visit ${n}`);
+    await copyOver(SECOND_SITE, folder);
+    await visit(pupil, server.url);
+    expect(await visit(pupil, server.url), started('b'), 'two visits after the copy');
+    await pupil.close();
+    await server.close();
+  });
+
   test('a 404 of a file the page does not need at once still fails the install, whole or nothing', async () => {
     const folder = await schoolFolder(SITE);
     const server = await serve(folder);
