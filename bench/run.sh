@@ -11,7 +11,11 @@
 #   idle: CPU time and wake-ups over 10 s, before the start and with the caret in a box;
 #   page: the web page, navigation to its whole start screen against a static copy of that start
 #         screen, on this machine and under Lighthouse's mobile profile, and Lighthouse's
-#         performance audit (web/dev/bench/).
+#         performance audit (web/dev/bench/);
+#   windows: the Win32 program under Wine on Xvfb, exec of `wine program.exe` to window mapped
+#            and to first frame, against a bare Win32 window of the same size under the same
+#            Wine (bench/windows/), interleaved, with peak memory and the sizes of the program
+#            and of its installer; WIN_TREE=path times another windows tree than build-win.
 # The 10 MB judging prints ms_per_MB, labelled in seconds by Google Benchmark's inverse rate.
 # Usage: bench/run.sh [RUNS] [SECTION...]   (RUNS per program after a warm-up, 15 unless given;
 # every section unless some are named). PROGRAM=path times another build of the program against
@@ -29,7 +33,7 @@ if [[ ${1:-} =~ ^[0-9]+$ ]]; then
     shift
 fi
 sections=("$@")
-[ ${#sections[@]} -gt 0 ] || sections=(startup profile turnaround core idle page)
+[ ${#sections[@]} -gt 0 ] || sections=(startup profile turnaround core idle page windows)
 bin=build-bench
 program=${PROGRAM:-$bin/app/sector-drill}
 baseline=$bin/bench/baseline
@@ -151,9 +155,63 @@ page() {
     node web/dev/bench/lighthouse.mjs build-web/web/site 3
 }
 
+windows() {
+    install_missing wine wine64 g++-mingw-w64-x86-64-posix wixl msitools python3
+    local tree=${WIN_TREE:-build-win}
+    if [ -z "${WIN_TREE:-}" ]; then build_preset windows >/dev/null; fi
+    local exe=$tree/packaging/windows/sector-drill.exe floor=$tree/bench/windows/win32_floor.exe
+    local msi
+    msi=$(ls "$tree"/packaging/windows/sector-drill-*.msi | head -1)
+    echo
+    echo "== The Win32 program under Wine on Xvfb: $runs runs each after 2 warm-up runs, interleaved"
+    # A prefix of its own, its wineserver kept running as a signed-in PC's session keeps it.
+    (
+        export HOME=$work/wine-home WINEPREFIX=$work/wine-prefix WINEDEBUG=-all
+        export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+        mkdir -p "$HOME"
+        wineboot -i >/dev/null 2>&1
+        wineserver -w
+        wineserver -p
+        trap 'wineserver -k' EXIT
+        for i in 1 2; do
+            $bin/bench/x_launch wine "$exe" >/dev/null
+            $bin/bench/x_launch wine "$floor" >/dev/null
+        done
+        for i in $(seq "$runs"); do
+            echo "program $($bin/bench/x_launch wine "$exe")" >>"$work/windows"
+            echo "floor $($bin/bench/x_launch wine "$floor")" >>"$work/windows"
+        done
+    )
+    python3 - "$work/windows" <<'PY'
+import statistics, sys
+rows = {}
+for line in open(sys.argv[1]):
+    name, *values = line.split()
+    rows.setdefault(name, []).append([float(v) for v in values])
+columns = ["window mapped (ms)", "first frame (ms)", "peak RSS (MiB)"]
+scale = [1, 1, 1 / 1024]
+medians = {}
+print("%-8s %-26s %-26s %-26s" % ("", *columns))
+for name in ("program", "floor"):
+    cells = []
+    for c in range(3):
+        v = [r[c] * scale[c] for r in rows[name]]
+        medians[(name, c)] = statistics.median(v)
+        cells.append("%.2f (%.2f to %.2f)" % (medians[(name, c)], min(v), max(v)))
+    print("%-8s %-26s %-26s %-26s" % (name, *cells))
+print("%-8s %-26s %-26s %-26s" % ("/floor", *["%.3f" % (
+    medians[("program", c)] / medians[("floor", c)]) for c in range(3)]))
+print("(medians, with the lowest and highest run in brackets; the floor is a bare Win32 window")
+print(" of the program's size; the program is the one handed out, signed if the tree signs)")
+PY
+    printf '%-28s %8d bytes\n' "$(basename "$exe")" "$(stat -c %s "$exe")" \
+        "$(basename "$msi")" "$(stat -c %s "$msi")" "$(basename "$floor") (the floor)" \
+        "$(stat -c %s "$floor")"
+}
+
 for section in "${sections[@]}"; do
     case $section in
-        startup | profile | turnaround | core | idle | page) "$section" ;;
-        *) echo "no section $section: startup, profile, turnaround, core, idle, page" >&2; exit 2 ;;
+        startup | profile | turnaround | core | idle | page | windows) "$section" ;;
+        *) echo "no section $section: startup, profile, turnaround, core, idle, page, windows" >&2; exit 2 ;;
     esac
 done
