@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The sector-drill authors
 // SPDX-License-Identifier: MIT
 // The web servers and the caching proxy that schools run, for the tests of the page on them:
-// Debian's nginx and Apache serving a folder of the test's own, and squid set to keep what it
-// holds whatever a browser asks, each on 127.0.0.1 on a free port, with a configuration, a pid
-// file and logs of its own in its own folder, started and stopped by the test (the packages'
-// own services, if they run, are left alone). Chromium through that proxy, for loopback too.
+// Debian's nginx and Apache and Python's http.server serving a folder of the test's own, and
+// squid set to keep what it holds whatever a browser asks, each on 127.0.0.1 on a free port,
+// with a configuration, a pid file and logs of its own in its own folder, started and stopped by
+// the test (the packages' own services, if they run, are left alone). Chromium through that
+// proxy, for loopback too.
 
 import { spawn, execFileSync } from 'node:child_process';
 import { chmod, chown, mkdir, mkdtemp, readFile, readdir, rm, writeFile } from 'node:fs/promises';
@@ -151,8 +152,17 @@ DocumentRoot ${site}
     ['-X', '-f', `${dir}/httpd.conf`], `${dir}/error.log`));
 }
 
+// Python's own, which some schools start on a teacher's machine: no ETag, the time alone.
+export async function python() {
+  const dir = await serverFolder('python');
+  const port = await freePort();
+  const site = path.join(dir, 'site');
+  return webServer('Python', dir, site, port, () => start('python3', dir, port, 'python3',
+    ['-m', 'http.server', String(port), '--bind', '127.0.0.1', '--directory', site], `${dir}/none`));
+}
+
 // The servers a school may have, by name, for a test run on each.
-export const WEB_SERVERS = { nginx, apache };
+export const WEB_SERVERS = { nginx, apache, python };
 
 async function webServer(name, dir, site, port, run) {
   await mkdir(site, { recursive: true });
@@ -254,23 +264,26 @@ export async function chromiumThrough(proxy) {
   return browser;
 }
 
-// What the server answers to a request for `url` that carries the validator `etag`.
-export function conditional(url, etag) {
+// The validators a server gives for `url`, with which a browser revalidates its copy: the ETag,
+// or where there is none the modification time.
+export function validatorsOf(url) {
   return new Promise((resolve, reject) => {
-    const asked = request(url, { headers: { 'If-None-Match': etag } }, (response) => {
+    const asked = request(url, { method: 'HEAD' }, (response) => {
       response.resume();
-      response.on('end', () => resolve(response.statusCode));
+      const { etag, 'last-modified': modified } = response.headers;
+      resolve(etag ? { 'If-None-Match': etag } : { 'If-Modified-Since': modified });
     });
     asked.on('error', reject);
     asked.end();
   });
 }
 
-export function etagOf(url) {
+// The status the server answers to a revalidation of `url` with `validators`.
+export function revalidated(url, validators) {
   return new Promise((resolve, reject) => {
-    const asked = request(url, { method: 'HEAD' }, (response) => {
+    const asked = request(url, { headers: validators }, (response) => {
       response.resume();
-      resolve(response.headers.etag);
+      response.on('end', () => resolve(response.statusCode));
     });
     asked.on('error', reject);
     asked.end();

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The sector-drill authors
 // SPDX-License-Identifier: MIT
-// The page on the web servers schools run, Debian's nginx and Apache: a new build copied over
-// the old with its files' times kept (cp -p, rsync -a), when the two builds' sw.js have the same
-// size and time and so the same ETag; the folder's address without its slash, online and off;
-// and copies of the drill in folders nested in one another or side by side on one server, none
-// of which touches another's offline copy.
+// The page on the web servers schools run, Debian's nginx and Apache, and Python's: a new build
+// copied over the old with its files' times kept (cp -p, rsync -a), when the two builds' sw.js
+// have the same size and time and so the same validators; the folder's address without its
+// slash, online and off; and copies of the drill in folders nested in one another or side by
+// side on one server, none of which touches another's offline copy.
 
 import assert from 'node:assert/strict';
 import { cp, readFile, stat, truncate, utimes, writeFile } from 'node:fs/promises';
@@ -12,7 +12,7 @@ import path from 'node:path';
 import { describe, test } from 'node:test';
 
 import { SITE, useChromium, useScratchFolder } from './support.mjs';
-import { WEB_SERVERS, conditional, etagOf, nginx } from './real_servers.mjs';
+import { WEB_SERVERS, nginx, revalidated, validatorsOf } from './real_servers.mjs';
 import {
   SECOND_SITE, copyOver, described, expect, filesOf, kept, refused, started, visit, wasmOf,
 } from './visits.mjs';
@@ -58,7 +58,7 @@ for (const [name, open] of Object.entries(WEB_SERVERS)) {
       expect(await said(pupil, 'a, second visit'), started('a'), 'a, second visit');
 
       const before = await stat(path.join(folder, 'sw.js'));
-      const etag = await etagOf(`${url}sw.js`);
+      const validators = await validatorsOf(`${url}sw.js`);
       await copyOver(b, folder, undefined, { keepTimes: true });
       // What makes it hard: the server cannot tell the new sw.js from the old.
       const after = await stat(path.join(folder, 'sw.js'));
@@ -66,8 +66,8 @@ for (const [name, open] of Object.entries(WEB_SERVERS)) {
         await readFile(path.join(SITE, 'sw.js'), 'utf8'), 'b\'s own worker');
       assert.equal(after.size, before.size, 'the same size');
       assert.equal(Math.floor(after.mtimeMs / 1000), Math.floor(before.mtimeMs / 1000), 'the same second');
-      assert.equal(await etagOf(`${url}sw.js`), etag, 'the same ETag');
-      assert.equal(await conditional(`${url}sw.js`, etag), 304, 'a revalidation is told "unchanged"');
+      assert.deepEqual(await validatorsOf(`${url}sw.js`), validators, 'the same validators');
+      assert.equal(await revalidated(`${url}sw.js`, validators), 304, 'a revalidation is told "unchanged"');
 
       const moved = [];
       for (let n = 1; n <= 3; ++n) moved.push(await said(pupil, `b copied, visit ${n}`));
@@ -128,7 +128,7 @@ test('copies of the drill nested in one another and side by side on one server k
     await said(folder, 'first visit');
     expect(await said(folder, 'second visit'), started('a'), `${folder}, kept`);
   };
-  const wasmB = await wasmOf(SECOND_SITE);
+  const wasmA = await wasmOf(SITE);
   await cp(SITE, path.join(server.site, 'drill'), { recursive: true });
   await cp(SITE, path.join(server.site, 'drill-b'), { recursive: true });
   await keep('drill/');
@@ -136,16 +136,16 @@ test('copies of the drill nested in one another and side by side on one server k
   const bothKept = { workers: ['/drill-b/', '/drill/'], caches: ['/drill-b/', '/drill/'] };
   assert.deepEqual(await keptBy(pupil, server.url), bothKept);
 
-  // A copy below the kept one, opened while half copied: the kept folder's worker covers that
-  // page too, and that page fails.
+  // A copy of the same build below the kept one, opened while half copied: the kept folder's
+  // worker covers that page too, and that page fails.
   const nested = path.join(server.site, 'drill', 'test');
-  await cp(SECOND_SITE, nested, { recursive: true });
-  await truncate(path.join(nested, wasmB), Math.floor((await stat(path.join(nested, wasmB))).size / 2));
-  expect(await said('drill/test/', 'half copied'), refused(wasmB), 'drill/test/, half copied');
+  await cp(SITE, nested, { recursive: true });
+  await truncate(path.join(nested, wasmA), Math.floor((await stat(path.join(nested, wasmA))).size / 2));
+  expect(await said('drill/test/', 'half copied'), refused(wasmA), 'drill/test/, half copied');
   assert.deepEqual(await keptBy(pupil, server.url), bothKept, 'what the pupil kept, after that page failed');
-  await cp(path.join(SECOND_SITE, wasmB), path.join(nested, wasmB));
+  await cp(path.join(SITE, wasmA), path.join(nested, wasmA));
   await said('drill/test/', 'copied whole');
-  expect(await said('drill/test/', 'next visit'), started('b'), 'drill/test/, kept');
+  expect(await said('drill/test/', 'next visit'), started('a'), 'drill/test/, kept');
 
   // The folder above fails from its own worker, its kept copy damaged: it drops its own only.
   const page = await pupil.newPage();
@@ -155,18 +155,25 @@ test('copies of the drill nested in one another and side by side on one server k
     const key = (await caches.keys()).find((name) => name.startsWith(`sector-drill ${location.href} `));
     await (await caches.open(key)).put(wasm, new Response(new Uint8Array([0, 97, 115, 109, 1, 0, 0, 0]),
       { headers: { 'Content-Type': 'application/wasm' } }));
-  }, await wasmOf(SITE));
+  }, wasmA);
   await page.close();
-  expect(await said('drill/', 'its kept copy damaged'), refused(await wasmOf(SITE)), 'drill/, damaged');
-  assert.deepEqual(await keptBy(pupil, server.url + 'drill-b/'),
-    { workers: ['/drill-b/', '/drill/test/'], caches: ['/drill-b/', '/drill/test/'] }, 'what the pupil kept, after that');
+  expect(await said('drill/', 'its kept copy damaged'), refused(wasmA), 'drill/, damaged');
+  // The registration goes once its last page has: until then it is listed.
+  let after;
+  for (const deadline = Date.now() + 20000; Date.now() < deadline;) {
+    after = await keptBy(pupil, server.url + 'drill-b/');
+    if (!after.workers.includes('/drill/')) break;
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+  assert.deepEqual(after, { workers: ['/drill-b/', '/drill/test/'], caches: ['/drill-b/', '/drill/test/'] },
+    'what the pupil kept, after that');
 
   // Without the server: each kept copy starts from its own worker, and no worker answers for the
   // folder that dropped its own.
   await server.stop();
-  for (const [folder, build] of [['drill-b/', 'a'], ['drill/test/', 'b']]) {
+  for (const folder of ['drill-b/', 'drill/test/']) {
     const offline = await said(folder, 'without the server');
-    expect(offline, started(build), `${folder} without the server`);
+    expect(offline, started('a'), `${folder} without the server`);
     assert.ok(offline.fromWorker, `${folder} from its worker`);
   }
   expect(await said('drill/', 'without the server'), (seen) => seen.drill === 'unreachable', 'drill/ without the server');
