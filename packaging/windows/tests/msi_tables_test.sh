@@ -85,6 +85,8 @@ check "the shortcut's component is not the program's" [ "$file_component" = "$co
 check "the component's key path is '$key_path', not the program" [ "$key_path" = "$file" ]
 check "the component is in '$comp_dir', not INSTALLDIR" [ "$comp_dir" = INSTALLDIR ]
 check "the component is not 64-bit (attributes $attributes)" [ $((attributes & 256)) -ne 0 ]
+check "the component is permanent, left by an uninstall (attributes $attributes)" \
+    [ $((attributes & 16)) -eq 0 ]
 msiextract -C "$work/files" "$msi" >/dev/null
 check "the program in the installer is not the one the build hands out" \
     cmp -s "$exe" "$work/files/sector-drill/sector-drill.exe"

@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The sector-drill authors
 # SPDX-License-Identifier: MIT
 """Prints what a Wine prefix holds, one sorted line per item, so that two states can be
-compared with comm: every file and folder on drive C, and every registry key and value of the
+compared with comm: every file and folder on drive C (the user's Desktop, Documents and the
+like, which Wine links into the Unix home, included) and every registry key and value of the
 machine and of the user. Left out: the temporary folders, and the hardware keys that Wine
 rewrites each time it starts. Key names stay in Wine's escaped form (\\x5272 for 割).
 
@@ -20,7 +21,8 @@ SKIPPED_KEYS = re.compile(
 
 
 def files(prefix):
-    for folder, subfolders, names in os.walk(os.path.join(prefix, "drive_c")):
+    # The user's Desktop, Documents and the like are links into the Unix home: followed.
+    for folder, subfolders, names in os.walk(os.path.join(prefix, "drive_c"), followlinks=True):
         relative = os.path.relpath(folder, prefix)
         if SKIPPED_FOLDERS.match(relative):
             subfolders[:] = []
