@@ -104,11 +104,13 @@ export function fraction(angle) {
 }
 
 // The question on screen, as a pupil reads it: its number, its angle (the hint's caption holds
-// it even while the hint is hidden), which box is given, and where the focus is. Run in the
-// page, by any engine's driver.
+// it even while the hint is hidden), which box is given, and where the focus is; with the mark,
+// whether each part of the hint shows, and the count of first-try clears if it shows. Run in the
+// page, by any engine's driver, in one call.
 export function readQuestion() {
   const text1 = document.getElementById('Text1').value;
   const text2 = document.getElementById('Text2').value;
+  const count = document.getElementById('Label5');
   return {
     number: Number(document.getElementById('Label2').textContent.match(/^第(\d+)問$/)?.[1]),
     angle: Number(document.getElementById('Label9').textContent),
@@ -116,6 +118,10 @@ export function readQuestion() {
     text1,
     text2,
     focus: document.activeElement?.id,
+    mark: document.getElementById('Label8').textContent,
+    hint: ['Label6', 'Label7', 'Label9', 'Label10', 'Label11', 'Label12', 'Line1']
+      .map((name) => document.getElementById(name).checkVisibility()),
+    count: count.checkVisibility() ? count.textContent : null,
   };
 }
 

@@ -54,6 +54,24 @@ class FirefoxPage extends Page {
     for (const [step, key] of steps) await this.page.keyboard[step](key === 'Space' ? ' ' : key);
   }
 
+  // A run of characters typed in one call, a named key pressed in one: each is a round trip.
+  async keys(...names) {
+    for (let i = 0; i < names.length;) {
+      let end = i;
+      while (end < names.length && names[end].length === 1) ++end;
+      if (end > i) {
+        await this.page.keyboard.type(names.slice(i, end).join(''));
+      } else if (names[i].includes('+')) {
+        await super.keys(names[i]);
+        ++end;
+      } else {
+        await this.page.keyboard.press(names[i] === 'Space' ? ' ' : names[i]);
+        ++end;
+      }
+      i = end;
+    }
+  }
+
   screenshot() {
     return this.page.screenshot();
   }

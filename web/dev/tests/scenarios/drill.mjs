@@ -63,14 +63,13 @@ export const text = (page, name) => page.evaluate((name) => document.getElementB
 export const value = (page, name) => page.evaluate((name) => document.getElementById(name).value, name);
 export const mark = (page) => text(page, 'Label8');
 export const focused = (page) => page.evaluate(() => document.activeElement?.id ?? null);
-export const question = (page) => page.evaluate(readQuestion);
 
-// The hint: the angle over 360°, its bars and signs, shown and hidden as one.
-const HINT = ['Label6', 'Label7', 'Label9', 'Label10', 'Label11', 'Label12', 'Line1'];
-export async function hintShown(page) {
-  const states = await page.evaluate((names) => names.map((n) => document.getElementById(n).checkVisibility()), HINT);
-  assert.ok(states.every((s) => s === states[0]), `the hint group shows as one: ${states}`);
-  return states[0];
+// The question and what the pupil sees of it, in one call; its hint, the angle over 360°, its
+// bars and signs, shown and hidden as one.
+export async function question(page) {
+  const q = await page.evaluate(readQuestion);
+  assert.ok(q.hint.every((s) => s === q.hint[0]), `the hint group shows as one: ${q.hint}`);
+  return { ...q, hint: q.hint[0] };
 }
 
 export async function rightAnswer(page) {
@@ -80,9 +79,8 @@ export async function rightAnswer(page) {
 }
 
 // Types into the box the question leaves to the pupil and walks to the judge button with Enter,
-// as the keyboard path of each mode goes; the last Enter judges.
-export async function answerByKeyboard(page, answer) {
-  const q = await question(page);
-  await page.type(answer);
-  await page.keys(...(q.mode === 2 ? ['Enter', 'Enter', 'Enter'] : ['Enter', 'Enter']));
+// as the keyboard path of each mode goes; the last Enter judges. The mode is read unless given.
+export async function answerByKeyboard(page, answer, mode) {
+  const enters = (mode ?? (await question(page)).mode) === 2 ? ['Enter', 'Enter', 'Enter'] : ['Enter', 'Enter'];
+  await page.keys(...answer, ...enters);
 }

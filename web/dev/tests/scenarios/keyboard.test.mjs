@@ -33,7 +33,7 @@ for (const engine of ENGINES) {
       assert.equal(await mark(page), '○');
       assert.equal(await text(page, 'Label2'), '第2問');
 
-      for (let n = 2; n <= 10; ++n) await answerByKeyboard(page, '5');
+      for (let n = 2; n <= 10; ++n) await answerByKeyboard(page, '5', 1);
       // Mode 2: the numerator is given, the denominator asked, with the focus in its box.
       const q = await question(page);
       assert.deepEqual([q.number, q.mode, q.text2, q.focus], [11, 2, '5', 'Text1']);

@@ -2,15 +2,15 @@
 // SPDX-License-Identifier: MIT
 // Playing the drill as a pupil does, in every engine: a whole run of 100 questions with misses, by
 // pointer and keyboard (and on a tablet by touch, where the engine has a touch screen), to the
-// closing message and the ended page; the message dismissed by Escape too; question 100 kept until
-// it is answered right.
+// closing message and the ended page; question 100 kept until it is answered right, and the
+// message dismissed by Escape too.
 
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
 import { SITE, TEST_SITE, fraction } from '../support.mjs';
 import {
-  ENGINES, WORKED, answerByKeyboard, drillEnded, hintShown, mark, openDrill, question, rightAnswer, shown, text, useEngine,
+  ENGINES, WORKED, answerByKeyboard, drillEnded, mark, openDrill, question, rightAnswer, shown, text, useEngine,
   value,
 } from './drill.mjs';
 
@@ -50,8 +50,8 @@ for (const engine of ENGINES) {
         for (const name of ['Command2', 'Label8', 'Text1', 'Text2', 'Line2', 'Label2']) {
           assert.ok(await shown(page, name), `${name} shown after the start`);
         }
-        assert.equal(await mark(page), '？');
-        assert.equal(await hintShown(page), false);
+        const first = await question(page);
+        assert.deepEqual([first.mark, first.hint], ['？', false]);
 
         let clears = 0;
         let missed = false;
@@ -72,20 +72,21 @@ for (const engine of ENGINES) {
           if (n % 7 === 3) {
             // Judged with nothing entered: ？ in mode 1, the hint as it was; in mode 2 the given
             // numerator makes it ×.
-            const hintBefore = await hintShown(page);
             await press('#Command2');
-            assert.equal(await mark(page), q.mode === 1 ? '？' : '×');
-            if (q.mode === 1) assert.equal(await hintShown(page), hintBefore);
+            const judged = await question(page);
+            assert.equal(judged.mark, q.mode === 1 ? '？' : '×');
+            if (q.mode === 1) assert.equal(judged.hint, q.hint);
             missed = true;
           }
           if (n % 5 === 1) {
-            // Not in lowest terms, so wrong: the hint shows the angle, the given box comes back,
-            // and the focus stays in the pupil's box, after the judge button's press too.
-            await answerByKeyboard(page, String(2 * (q.mode === 1 ? f.numerator : f.denominator)));
-            assert.equal(await mark(page), '×');
-            assert.ok(await hintShown(page));
-            assert.equal(await text(page, 'Label9'), String(q.angle));
+            // Not in lowest terms, so wrong: the hint shows the question's angle, the given box
+            // comes back, and the focus stays in the pupil's box, after the judge button's press
+            // too.
+            await answerByKeyboard(page, String(2 * (q.mode === 1 ? f.numerator : f.denominator)), q.mode);
             const again = await question(page);
+            assert.equal(again.mark, '×');
+            assert.ok(again.hint);
+            assert.equal(again.angle, q.angle);
             assert.deepEqual({ Text1: again.text1, Text2: again.text2 }, given, 'the given box is restored');
             assert.equal(again.focus, pupilBox);
             missed = true;
@@ -94,17 +95,17 @@ for (const engine of ENGINES) {
 
           const answer = String(q.mode === 1 ? f.numerator : f.denominator);
           if (n % 2 === 0) {
-            await answerByKeyboard(page, answer);
+            await answerByKeyboard(page, answer, q.mode);
           } else {
             await press(`#${pupilBox}`);
             await page.type(answer);
             await press('#Command2');
           }
           if (!missed) ++clears;
-          assert.equal(await mark(page), '○', `question ${n} answered right`);
-          assert.equal(await hintShown(page), false);
-          assert.equal(await shown(page, 'Label5'), clears > 0);
-          if (clears > 0) assert.equal(await text(page, 'Label5'), `${clears}回`);
+          const next = await question(page);
+          assert.equal(next.mark, '○', `question ${n} answered right`);
+          assert.equal(next.hint, false);
+          assert.equal(next.count, clears > 0 ? `${clears}回` : null, 'the count of first-try clears');
         }
         assert.ok(modes.has(2), 'from question 11 on, the numerator may be given');
 
@@ -140,29 +141,21 @@ for (const engine of ENGINES) {
       });
     }
 
-    test('the closing message ends the drill with Escape as with OK', async () => {
+    test('question 100 stays until it is answered right; the closing message ends the drill with Escape as with OK', async () => {
       const page = await openDrill(env.browser, env.testSite.url + WORKED);
       await page.keys('Enter');
-      for (let n = 1; n <= 100; ++n) await answerByKeyboard(page, n <= 10 ? '5' : '12');
-      assert.equal((await closingMessage(page))?.open, true);
-      await page.keys('Escape');
-      await drillEnded(page);
-      assert.deepEqual(await page.errors(), []);
-      await page.close();
-    });
-
-    test('question 100 stays until it is answered right', async () => {
-      const page = await openDrill(env.browser, env.testSite.url + WORKED);
-      await page.keys('Enter');
-      for (let n = 1; n < 100; ++n) await answerByKeyboard(page, n <= 10 ? '5' : '12');
+      for (let n = 1; n < 100; ++n) await answerByKeyboard(page, n <= 10 ? '5' : '12', n <= 10 ? 1 : 2);
       assert.equal(await text(page, 'Label2'), '第100問');
-      await answerByKeyboard(page, '24');
+      await answerByKeyboard(page, '24', 2);
       assert.equal(await mark(page), '×');
       assert.equal(await page.evaluate(() => document.querySelectorAll('dialog').length), 0);
-      await answerByKeyboard(page, '12');
+      await answerByKeyboard(page, '12', 2);
       assert.equal((await closingMessage(page))?.open, true);
       // Clears count only the first-try answers: all but the last.
       assert.equal(await text(page, 'Label5'), '99回');
+      await page.keys('Escape');
+      await drillEnded(page);
+      assert.deepEqual(await page.errors(), []);
       await page.close();
     });
   });
