@@ -50,7 +50,7 @@ check "the Uninstall entries naming the drill are '$entries', not the installer'
 key="$uninstall_key\\$product_code"
 for expected in "DisplayName=$product_name" "DisplayVersion=$version" \
     "Publisher=The sector-drill authors" NoModify=dword:00000001 NoRepair=dword:00000001 \
-    WindowsInstaller=dword:00000001; do
+    WindowsInstaller=dword:00000001 'InstallLocation=C:\\Program Files\\sector-drill\\'; do
     value=$(reg_value "$key" "${expected%%=*}")
     check "the Uninstall entry's ${expected%%=*} is '$value', not '${expected#*=}'" \
         [ "$value" = "${expected#*=}" ]

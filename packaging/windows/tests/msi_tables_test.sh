@@ -28,6 +28,8 @@ check() {
 
 # rows TABLE: the table's rows, tab-separated, without msiinfo's three lines of header.
 rows() { msiinfo export "$msi" "$1" | tr -d '\r\0' | tail -n +4; }
+# between A B C: whether B is a number strictly between A and C.
+between() { [ -n "$2" ] && [ "$1" -lt "$2" ] && [ "$2" -lt "$3" ]; }
 # column N: the Nth tab-separated column of the rows on standard input, empty ones kept.
 column() { cut -f "$1"; }
 property() { rows Property | awk -F '\t' -v p="$1" '$1 == p { print $2 }'; }
@@ -105,7 +107,13 @@ check "no launch condition refuses a newer installed version" \
 remove=$(rows InstallExecuteSequence | awk -F '\t' '$1 == "RemoveExistingProducts" { print $3 }')
 validate=$(rows InstallExecuteSequence | awk -F '\t' '$1 == "InstallValidate" { print $3 }')
 initialize=$(rows InstallExecuteSequence | awk -F '\t' '$1 == "InstallInitialize" { print $3 }')
-between() { [ -n "$2" ] && [ "$1" -lt "$2" ] && [ "$2" -lt "$3" ]; }
+# Apps & features is told where the program is, once costing has resolved the folder and before
+# the product is registered.
+check "no action sets ARPINSTALLLOCATION to the program's folder: $(rows CustomAction)" \
+    grep -q -P '^SetInstallLocation\t\d+\tARPINSTALLLOCATION\t\[INSTALLDIR\]' <<<"$(rows CustomAction)"
+sequence() { rows InstallExecuteSequence | awk -F '\t' -v a="$1" '$1 == a { print $3 }'; }
+check "ARPINSTALLLOCATION is not set between CostFinalize and RegisterProduct" \
+    between "$(sequence CostFinalize)" "$(sequence SetInstallLocation)" "$(sequence RegisterProduct)"
 check "RemoveExistingProducts ($remove) is not between InstallValidate and InstallInitialize" \
     between "$validate" "$remove" "$initialize"
 
