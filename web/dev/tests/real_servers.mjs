@@ -166,7 +166,10 @@ export const WEB_SERVERS = { nginx, apache, python };
 
 async function webServer(name, dir, site, port, run) {
   await mkdir(site, { recursive: true });
-  const running = await run();
+  const running = await run().catch(async (error) => {
+    await rm(dir, { recursive: true, force: true });
+    throw error;
+  });
   const server = {
     name,
     // The document root: a test puts the school's folders in it.
@@ -216,7 +219,10 @@ refresh_pattern . 1440 100% 10080 override-expire override-lastmod ignore-reload
     await chown(dir, uid, gid);
   }
   const running = await start('squid', dir, port, 'squid', ['-N', '-n', service, '-f', `${dir}/squid.conf`],
-    `${dir}/cache.log`);
+    `${dir}/cache.log`).catch(async (error) => {
+    await rm(dir, { recursive: true, force: true });
+    throw error;
+  });
   const proxy = {
     url: `http://127.0.0.1:${port}`,
     // What the proxy answers for `url`, and whether from what it holds.
