@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The sector-drill authors
 # SPDX-License-Identifier: MIT
-# The installer as school IT runs it, in a Wine prefix of the test's own: msiexec /i ... /qn
+# In a Wine prefix of the test's own, on a real X server: the program as handed out runs on its
+# own, with nothing installed. Then the installer as school IT runs it: msiexec /i ... /qn
 # installs the program into Program Files, its shortcut into the Start menu and its entry into
 # Apps & features, and writes nothing else into the registry or a user's profile; the shortcut
-# starts the program from Program Files and its window shows on a real X server; msiexec /x ...
-# /qn takes away everything the install brought.
+# starts the program from Program Files and its window shows; msiexec /x ... /qn takes away
+# everything the install brought.
 # Usage: msi_install_test.sh MSI EXE   (EXE: the program as the build hands it out)
 set -euo pipefail
 msi=$(realpath "$1")
@@ -20,6 +21,20 @@ code_re=$(sed 's/[{}]/\\&/g' <<<"$product_code")
 cd "$(dirname "$msi")"
 listing "before installing"
 state before
+
+# The program as handed out runs on its own, from any folder, with nothing installed.
+(cd "$work" && exec wine "$exe") >"$work/alone.log" 2>&1 &
+alone=$!
+if wait_for_window "$alone" >/dev/null; then pass; else
+    fail "the program on its own showed no window"
+    cat "$work/alone.log"
+fi
+kill "$alone" 2>/dev/null || true
+wait "$alone" 2>/dev/null || true
+state ran_alone
+ran=$(added before ran_alone)
+check "the program on its own wrote into the prefix:
+$ran" [ -z "$ran" ]
 
 echo "msiexec /i $name /qn"
 if msi "$work/install.log" /i "$name"; then pass; else
