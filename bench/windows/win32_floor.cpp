@@ -1,26 +1,54 @@
 // SPDX-FileCopyrightText: 2026 The sector-drill authors
 // SPDX-License-Identifier: MIT
-// The floor the Windows program's start-up is measured against under Wine: a bare Win32 window
-// with the program's client size and frame, filled with the class brush and nothing else, the
-// least a program that shows a window of that size costs.
+// The floors the Windows program's start-up is measured against under Wine, each a Win32 window
+// with the program's client size and frame: bare, filled with the class brush and nothing else,
+// the least a program that shows a window of that size costs; with --text, one line of Japanese
+// text in a Japanese face, the least a window of Japanese text costs (the font system started,
+// a face found and loaded, glyphs drawn).
 
 #include <windows.h>
+
+#include <cwchar>
 
 #include "ui/control_table.h"
 
 namespace {
 
+HFONT textFont = nullptr;
+
 LRESULT CALLBACK floorProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_DESTROY) {
-        PostQuitMessage(0);
-        return 0;
+    switch (message) {
+        case WM_PAINT:
+            if (textFont) {
+                PAINTSTRUCT paint;
+                HDC dc = BeginPaint(window, &paint);
+                HGDIOBJ old = SelectObject(dc, textFont);
+                SetBkMode(dc, TRANSPARENT);
+                const wchar_t text[] = L"ここをクリックしてスタート！";
+                TextOutW(dc, 8, 80, text, static_cast<int>(std::wcslen(text)));
+                SelectObject(dc, old);
+                EndPaint(window, &paint);
+                return 0;
+            }
+            break;
+        case WM_DESTROY:
+            PostQuitMessage(0);
+            return 0;
     }
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
 }  // namespace
 
-int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int show) {
+    if (std::wcscmp(commandLine, L"--text") == 0) {
+        LOGFONTW face{};
+        face.lfHeight = -32;
+        face.lfCharSet = SHIFTJIS_CHARSET;
+        std::wcscpy(face.lfFaceName, L"IPAPGothic");
+        textFont = CreateFontIndirectW(&face);
+    }
+
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
     windowClass.lpfnWndProc = floorProc;
