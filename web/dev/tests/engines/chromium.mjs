@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The sector-drill authors
 // SPDX-License-Identifier: MIT
 // Chromium, through playwright-core as the Chromium-only tests drive it, behind the common page.
-// Each page is a context of its own; only Chromium emulates a touch screen and a pixel density.
+// Each page is a context of its own; only Chromium emulates a touch screen.
 
 import { launch } from '../browser.mjs';
 import { Page } from './page.mjs';
@@ -62,6 +62,7 @@ export const chromium = {
   name: 'Chromium',
   touch: true,
   density: true,
+  repeats: true,
 
   async launch() {
     const browser = await launch();

@@ -94,6 +94,7 @@ export const firefox = {
   name: 'Firefox',
   touch: false,
   density: true,
+  repeats: true,
 
   async launch() {
     const home = await scratchFolder('firefox');

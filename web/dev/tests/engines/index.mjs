@@ -1,6 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The sector-drill authors
 // SPDX-License-Identifier: MIT
-// The three engines behind the common page, and those of them a run asks for.
+// The three engines behind the common page, and those of them a run asks for. Each has a name,
+// launch() (a browser whose newPage({ width, height, ratio, touch }) gives a page), and says what
+// its driver can stage beyond the common page: touch (a touch screen, and tap()), density (a pixel
+// density other than 1), repeats (a held key's repeats).
 
 import { chromium } from './chromium.mjs';
 import { firefox } from './firefox.mjs';

@@ -57,7 +57,8 @@ export class Page {
     return this.keys(...text);
   }
 
-  // A key held down, repeating as many times as given, then let go.
+  // A key held down, repeating as many times as given, then let go (where the engine's driver
+  // sends repeats: an engine's `repeats`).
   hold(name, repeats) {
     return this.keyActions([...Array(repeats).fill(['down', name]), ['up', name]]);
   }

@@ -5,7 +5,7 @@
 // page is a session of its own (the driver holds one at a time), so a new MiniBrowser, whose
 // automation session keeps nothing from the page before. Its document says it has no focus
 // (document.hasFocus() is false), yet the driver's keys reach the page and press focused buttons
-// as a pupil's would.
+// as a pupil's would. A key held down reaches the page once: its driver sends no repeats.
 
 import { access, mkdir } from 'node:fs/promises';
 import path from 'node:path';
@@ -113,6 +113,7 @@ export const webkit = {
   name: 'WebKit',
   touch: false,
   density: false,
+  repeats: false,
 
   async launch() {
     // WebdriverIO's loggers read their level as the module loads; only warnings are of use here.

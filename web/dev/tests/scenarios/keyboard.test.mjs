@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The sector-drill authors
 // SPDX-License-Identifier: MIT
 // The drill by keyboard alone, in every engine: the path of both modes with Enter, which judges
-// only on the button; a focused button pressed once by Enter or Space however long it is held;
-// and the order Tab goes in.
+// only on the button; a focused button pressed once by Enter or Space however long it is held
+// (where the driver can hold a key); and the order Tab goes in.
 
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
@@ -50,7 +50,8 @@ for (const engine of ENGINES) {
       await page.close();
     });
 
-    for (const key of ['Enter', 'Space']) {
+    // Where the engine's driver can hold a key down: WebKit's sends one press however long.
+    for (const key of engine.repeats ? ['Enter', 'Space'] : []) {
       test(`presses a focused button once with ${key}, however long it is held`, async () => {
         const page = await openDrill(env.browser, env.testSite.url + WORKED);
         await page.keys(key);
