@@ -97,7 +97,8 @@ def main():
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     pyatspi.Registry.registerEventListener(on_added, "object:children-changed:add")
     try:
-        document = wait_for(page_document, "the page's document")
+        # Chromium's first window on a loaded machine can take many seconds.
+        document = wait_for(page_document, "the page's document", timeout=60)
         start = wait_for(lambda: find(document, pyatspi.ROLE_PUSH_BUTTON,
                                       "ここをクリックしてスタート！", shown=True), "the start button")
         check(find(document, pyatspi.ROLE_IMAGE, "割合を当てよう！", shown=True) is not None, "the banner's name")
