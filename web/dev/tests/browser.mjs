@@ -7,7 +7,6 @@
 import { execFile } from 'node:child_process';
 import { createRequire } from 'node:module';
 import { promisify } from 'node:util';
-import { chromium } from 'playwright-core';
 
 import { findProgram } from './programs.mjs';
 
@@ -18,8 +17,12 @@ export function findChromium() {
 // A closed network: nothing but the page's own server is reachable.
 const ARGS = ['--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run'];
 
+// Playwright is loaded when first asked for: the tests of the other engines import this module
+// without it.
+const playwright = () => import('playwright-core').then((module) => module.chromium);
+
 export async function launch() {
-  return chromium.launch({ executablePath: await findChromium(), args: ARGS });
+  return (await playwright()).launch({ executablePath: await findChromium(), args: ARGS });
 }
 
 // Until the service worker of the page's build is in charge, with every file kept.
@@ -34,6 +37,7 @@ export async function workerReady(page) {
 
 // A browser with a profile of its own in DIR, not an incognito one, as a pupil's is.
 export async function launchProfile(dir, options = {}) {
+  const chromium = await playwright();
   return chromium.launchPersistentContext(dir, { executablePath: await findChromium(), args: ARGS, ...options });
 }
 

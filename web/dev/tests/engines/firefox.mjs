@@ -11,8 +11,6 @@
 // through BiDi is brought to the front with the focus, so each page is such a tab, and is checked
 // to have it.
 
-import puppeteer from 'puppeteer-core';
-
 import { findProgram, removeFolder, scratchFolder } from '../programs.mjs';
 import { Page } from './page.mjs';
 
@@ -97,6 +95,7 @@ export const firefox = {
   repeats: true,
 
   async launch() {
+    const { default: puppeteer } = await import('puppeteer-core');
     const home = await scratchFolder('firefox');
     try {
       const browser = await puppeteer.launch({
