@@ -1,21 +1,20 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The sector-drill authors
 # SPDX-License-Identifier: MIT
-# Signing as the build does it (sign.cmake, make_msi.cmake), with a throw-away certificate
-# authority and code-signing certificate made by openssl here: the program and the installer
-# signed and verified by osslsigncode against that authority, the program inside the installer
-# signed too; a key with a password opened from a password file, and the password on no command
-# line; a school's PKCS#12 file; without a certificate, the program copied unsigned and the
-# build saying so. A signature that verifies whatever it covers is no signature, so a changed
-# byte and an unknown authority must fail.
-# Usage: signing_test.sh EXE ICON WXS WIXL MSIBUILD   (EXE: the program as linked, unsigned)
+# Signing as a school's build machine does it: packaging/windows's rules configured and built
+# in trees of the test's own around the program as linked, the certificate named in the
+# environment. A throw-away certificate authority and code-signing certificate are made by
+# openssl here; the program and the installer must be signed and verify with osslsigncode
+# against that authority, the program inside the installer too; a key with a password is opened
+# from a password file, and the password is on no command line; a school's PKCS#12 file works
+# the same; without a certificate the program is handed out as linked and the build says so; a
+# wrong password stops the build. A signature that verifies whatever it covers is no signature,
+# so a changed byte and an unknown authority must fail.
+# Usage: signing_test.sh EXE SOURCE_DIR TOOLCHAIN   (EXE: the program as linked, unsigned)
 set -euo pipefail
 exe=$(realpath "$1")
-icon=$(realpath "$2")
-wxs=$(realpath "$3")
-wixl=$4
-msibuild=$5
-scripts=$(dirname "$wxs")
+root=$(realpath "$2")
+toolchain=$(realpath "$3")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
@@ -60,76 +59,92 @@ openssl req -x509 -newkey rsa:2048 -nodes -keyout other.key -out other.pem -days
 printf '#!/bin/sh\nprintf "%%s\\n" "$*" >>"%s/command-lines"\nexec osslsigncode "$@"\n' \
     "$work" >osslsigncode-wrapper
 chmod +x osslsigncode-wrapper
-sign_pem=(-DSIGN_OSSLSIGNCODE="$work/osslsigncode-wrapper" -DSIGN_CERT="$work/signer.pem"
-    -DSIGN_KEY="$work/signer.key" -DSIGN_PASSWORD_FILE="$work/password")
 
-# sign OUT ARGS...: sign.cmake on the program, as the build runs it.
-sign() {
-    local out=$1
+# build NAME [VARIABLE=VALUE...]: configures and builds this folder's CMake rules, in a tree of
+# their own around the program as linked, with the variables in the environment as a school's
+# build machine would have them; the build's output into NAME.log.
+build() {
+    local name=$1
     shift
-    cmake -DIN="$exe" -DOUT="$out" -DNAME=割合を当てよう！ "$@" -P "$scripts/sign.cmake" \
-        >"$out.log" 2>&1
+    mkdir -p "$name"
+    for folder in assets bench packaging quiz ui; do ln -sfn "$root/$folder" "$name/$folder"; done
+    cat >"$name/CMakeLists.txt" <<CMAKE
+cmake_minimum_required(VERSION 3.22)
+project(sector-drill VERSION 1.0.0 LANGUAGES CXX)
+add_executable(sector-drill IMPORTED)
+set_target_properties(sector-drill PROPERTIES IMPORTED_LOCATION "$exe")
+add_subdirectory(packaging/windows)
+CMAKE
+    { env -u SECTOR_DRILL_SIGN_CERT -u SECTOR_DRILL_SIGN_KEY -u SECTOR_DRILL_SIGN_PASSWORD_FILE \
+        -u SECTOR_DRILL_SIGN_TIMESTAMP "$@" cmake -S "$name" -B "$name/build" -G Ninja \
+        -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DSECTOR_DRILL_OSSLSIGNCODE="$work/osslsigncode-wrapper" &&
+        cmake --build "$name/build"; } >"$name.log" 2>&1
 }
-
-# Without a certificate: a copy, unsigned, and the build says so.
-sign "$work/unsigned.exe"
-check "unsigned, the program is not copied as it is" cmp -s "$exe" unsigned.exe
-check "unsigned, the build does not say so: $(cat unsigned.exe.log)" \
-    grep -q 'sector-drill.exe is NOT signed\|unsigned.exe is NOT signed' unsigned.exe.log
-check "the unsigned program verifies" fails verify unsigned.exe
-
-# A PEM certificate with its key under a password.
-if sign "$work/signed.exe" "${sign_pem[@]}"; then
-    if verify signed.exe; then passed=$((passed + 1)); else
-        fail "the signed program does not verify:"
+# verified WHAT FILE: a pass if FILE's signature verifies, else a failure with osslsigncode's
+# words.
+verified() {
+    if verify "$2"; then passed=$((passed + 1)); else
+        fail "$1 does not verify:"
         cat verify.log
     fi
+}
+
+# Without a certificate: the program handed out as linked, and the build says so.
+if build unsigned; then
+    out=unsigned/build/packaging/windows
+    check "unsigned, the program is not handed out as linked" cmp -s "$exe" "$out/sector-drill.exe"
+    check "unsigned, the build does not say so" \
+        grep -q 'sector-drill.exe is NOT signed' unsigned.log
+    check "the unsigned program verifies" fails verify "$out/sector-drill.exe"
+    check "the unsigned installer verifies" fails verify "$out/sector-drill-1.0.0.msi"
+else
+    fail "the build without a certificate failed:"
+    cat unsigned.log
+fi
+
+# A PEM certificate with its key under a password, the password in a file.
+if build pem SECTOR_DRILL_SIGN_CERT="$work/signer.pem" SECTOR_DRILL_SIGN_KEY="$work/signer.key" \
+    SECTOR_DRILL_SIGN_PASSWORD_FILE="$work/password"; then
+    out=pem/build/packaging/windows
+    check "the build does not say it signed" grep -q 'sector-drill.exe is signed with' pem.log
+    verified "the signed program" "$out/sector-drill.exe"
     check "the signature's description is not the drill's name" \
         grep -q 'Text description: 割合を当てよう！' verify.log
-    check "the signed program verifies against another authority" fails verify signed.exe other.pem
+    verified "the signed installer" "$out/sector-drill-1.0.0.msi"
+    msiextract -C files "$out/sector-drill-1.0.0.msi" >/dev/null
+    verified "the program inside the installer" files/sector-drill/sector-drill.exe
+    check "the signed program verifies against another authority" \
+        fails verify "$out/sector-drill.exe" other.pem
     # A byte of the program changed after signing: the digest no longer matches.
-    cp signed.exe changed.exe
+    cp "$out/sector-drill.exe" changed.exe
     printf '\x90' | dd of=changed.exe bs=1 seek=1100 conv=notrunc status=none
     check "a program changed after signing still verifies" fails verify changed.exe
 else
-    fail "signing with a PEM certificate and a password file failed:"
-    cat signed.exe.log
+    fail "the build with a PEM certificate and a password file failed:"
+    cat pem.log
 fi
-
-# The installer, from the signed program, signed itself.
-msi=$work/sector-drill-1.0.0.msi
-if cmake -DVERSION=1.0.0 -DEXE="$work/signed.exe" -DICON="$icon" -DWXS="$wxs" -DOUT="$msi" \
-    -DWIXL="$wixl" -DMSIBUILD="$msibuild" "${sign_pem[@]}" -P "$scripts/make_msi.cmake" \
-    >msi.log 2>&1; then
-    if verify "$msi"; then passed=$((passed + 1)); else
-        fail "the signed installer does not verify:"
-        cat verify.log
-    fi
-    msiextract -C files "$msi" >/dev/null
-    check "the program inside the installer is not signed" verify files/sector-drill/sector-drill.exe
-else
-    fail "the signed installer could not be built:"
-    cat msi.log
-fi
-
 check "the key's password was on osslsigncode's command line:
-$(cat command-lines)" fails grep -q -F "$password" command-lines
+$(cat command-lines 2>/dev/null)" fails grep -q -F "$password" command-lines
 
 # A school's PKCS#12 file, with its password from the file.
-if sign "$work/pfx.exe" -DSIGN_OSSLSIGNCODE=osslsigncode -DSIGN_CERT="$work/signer.pfx" \
-    -DSIGN_PASSWORD_FILE="$work/password"; then
-    check "the program signed from a PKCS#12 file does not verify" verify pfx.exe
+if build pfx SECTOR_DRILL_SIGN_CERT="$work/signer.pfx" \
+    SECTOR_DRILL_SIGN_PASSWORD_FILE="$work/password"; then
+    verified "the program signed from a PKCS#12 file" pfx/build/packaging/windows/sector-drill.exe
+    verified "the installer signed from a PKCS#12 file" \
+        pfx/build/packaging/windows/sector-drill-1.0.0.msi
 else
-    fail "signing with a PKCS#12 file failed:"
-    cat pfx.exe.log
+    fail "the build with a PKCS#12 file failed:"
+    cat pfx.log
 fi
 
 # A wrong password stops the build, rather than handing out an unsigned program.
 printf 'not the password\n' >wrong
-if sign "$work/wrong.exe" "${sign_pem[@]:0:3}" -DSIGN_PASSWORD_FILE="$work/wrong"; then
-    fail "signing with a wrong password succeeded"
+if build wrong SECTOR_DRILL_SIGN_CERT="$work/signer.pfx" SECTOR_DRILL_SIGN_PASSWORD_FILE="$work/wrong"
+then
+    fail "the build with a wrong password succeeded"
 else
-    check "a failed signing left a program behind" [ ! -e wrong.exe ]
+    check "a failed signing left a program to hand out" \
+        [ ! -e wrong/build/packaging/windows/sector-drill.exe ]
 fi
 
 echo "signing: $passed passed, $failures failed"
