@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "quiz/leading_number.h"
 
-#include <locale.h>  // newlocale
-#include <stdlib.h>  // strtod_l
+#include <locale.h>  // newlocale, localeconv
+#include <stdlib.h>  // strtod_l, strtod
 
 #include <cstdint>
 #include <string>
@@ -77,10 +77,21 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 // A well-formed decimal or 0x hexadecimal number, correctly rounded; beyond the range of a
 // double it gives infinity, below it zero or a subnormal. Read in the C locale whatever the
 // program's locale is, so the decimal point is always '.'.
+#ifdef _WIN32
+// Windows' C runtime has no newlocale, and its _strtod_l reads no hexadecimal. mingw-w64's own
+// strtod, linked into the program, reads both, correctly rounded, but takes its decimal point
+// from the program's locale: the number's point is written as that locale's.
+double toDouble(std::string number) {
+    const std::size_t point = number.find('.');
+    if (point != std::string::npos) number.replace(point, 1, localeconv()->decimal_point);
+    return strtod(number.c_str(), nullptr);
+}
+#else
 double toDouble(const std::string& number) {
     static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
     return strtod_l(number.c_str(), nullptr, c);
 }
+#endif
 
 int digitValue(char c, int base) {
     int v = -1;
