@@ -95,6 +95,9 @@ inline constexpr int kCanvasPenWidth = 2;
 // the canvas keeps its light yellow on every theme.
 inline constexpr Colour kCanvasForeground = 0x00000000;
 inline constexpr int kLineWidth = 5;
+// The lines' colour: black on every theme, like the captions on their fixed backgrounds, since
+// the light green they lie on is fixed too.
+inline constexpr Colour kLineColour = kBlack;
 
 // The window itself: its caption, client area, background and icon.
 inline constexpr std::string_view kCaption = "ミルポコ…割合を当てよう！";
@@ -132,6 +135,29 @@ inline constexpr std::array<std::size_t, kFocusable> kTabOrder = [] {
             order[at] = order[at - 1];
         }
         order[at] = row;
+    }
+    return order;
+}();
+
+// Every row in the order a screen reader reads the window: the order of the screen, top to
+// bottom and left to right, but the controls that take the focus keep the keyboard's order among
+// themselves, so that reading and Tab go the same way.
+inline constexpr std::array<std::size_t, kControls.size()> kReadingOrder = [] {
+    std::array<std::size_t, kControls.size()> order{};
+    for (std::size_t row = 0; row < order.size(); ++row) {
+        // Insertion by top, then left; rows at the same place keep the table's order.
+        std::size_t at = row;
+        const Twips& t = kControls[row].twips;
+        for (; at > 0; --at) {
+            const Twips& before = kControls[order[at - 1]].twips;
+            if (before.b < t.b || (before.b == t.b && before.a <= t.a)) break;
+            order[at] = order[at - 1];
+        }
+        order[at] = row;
+    }
+    std::size_t next = 0;
+    for (std::size_t& row : order) {
+        if (kControls[row].tabIndex >= 0) row = kTabOrder[next++];
     }
     return order;
 }();

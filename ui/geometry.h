@@ -46,6 +46,12 @@ struct Rgb {
     std::uint8_t red, green, blue;
 };
 
+// The colour of a row's caption or text: its own, else black, the colour its fixed background was
+// chosen for, so that it keeps its contrast under any desktop colour scheme.
+constexpr Colour textColour(const ControlRow& row) {
+    return row.fore != kDefault ? row.fore : kBlack;
+}
+
 // &H00BBGGRR& as its red, green and blue.
 constexpr Rgb rgb(Colour colour) {
     return {static_cast<std::uint8_t>(colour & 0xFF), static_cast<std::uint8_t>(colour >> 8 & 0xFF),
