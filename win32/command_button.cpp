@@ -1,0 +1,55 @@
+// SPDX-FileCopyrightText: 2026 The sector-drill authors
+// SPDX-License-Identifier: MIT
+#include "win32/command_button.h"
+
+#include "ui/control_table.h"
+#include "win32/text.h"
+#include "win32/windows_api.h"
+
+namespace win32 {
+namespace {
+
+constexpr UINT_PTR kSubclass = 1;
+// In a key's lParam: the key was already down, so this is the keyboard's repeat.
+constexpr LPARAM kRepeat = 1 << 30;
+
+}  // namespace
+
+CommandButton::CommandButton(HWND parent, std::size_t row)
+    : window_(CreateWindowExW(0, L"BUTTON", wide(ui::kControls[row].caption).c_str(),
+                              WS_CHILD | WS_TABSTOP | BS_PUSHBUTTON | BS_CENTER | BS_VCENTER |
+                                  (ui::kControls[row].visible ? WS_VISIBLE : 0),
+                              0, 0, 0, 0, parent, reinterpret_cast<HMENU>(row + 1),
+                              GetModuleHandleW(nullptr), nullptr)),
+      accessible_(window_) {
+    SetWindowSubclass(window_, procedure, kSubclass, reinterpret_cast<DWORD_PTR>(this));
+    // Windows' own object says so; Wine's says "client".
+    accessible_.role(ROLE_SYSTEM_PUSHBUTTON);
+}
+
+CommandButton::~CommandButton() { RemoveWindowSubclass(window_, procedure, kSubclass); }
+
+void CommandButton::Visible(bool shown) { ShowWindow(window_, shown ? SW_SHOWNA : SW_HIDE); }
+
+void CommandButton::SetFocus() { ::SetFocus(window_); }
+
+LRESULT CALLBACK CommandButton::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                          UINT_PTR, DWORD_PTR data) {
+    if (message == WM_GETOBJECT) {
+        auto& self = *reinterpret_cast<CommandButton*>(data);
+        if (const auto answer = self.accessible_.getObject(wParam, lParam)) return *answer;
+    }
+    // Enter is the dialog manager's in a dialog; this window is none, so the button takes it.
+    if (message == WM_KEYDOWN && wParam == VK_RETURN) {
+        if (!(lParam & kRepeat)) {
+            SendMessageW(GetParent(window), WM_COMMAND,
+                         MAKEWPARAM(GetDlgCtrlID(window), BN_CLICKED),
+                         reinterpret_cast<LPARAM>(window));
+        }
+        return 0;
+    }
+    if (message == WM_CHAR && wParam == '\r') return 0;
+    return DefSubclassProc(window, message, wParam, lParam);
+}
+
+}  // namespace win32

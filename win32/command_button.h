@@ -1,0 +1,37 @@
+// SPDX-FileCopyrightText: 2026 The sector-drill authors
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <cstddef>
+
+#include "quiz/controls.h"
+#include "win32/accessible_window.h"
+#include "win32/windows_api.h"
+
+namespace win32 {
+
+// A standard push button, never the window's default: a click or the space bar presses it, as
+// Windows' button does, and so does Enter while it has the focus, once however long Enter is
+// held. Each press reaches the window as BN_CLICKED. A screen reader hears it by its caption, as
+// a push button.
+class CommandButton final : public quiz::CommandButton {
+  public:
+    CommandButton(HWND parent, std::size_t row);
+    CommandButton(const CommandButton&) = delete;
+    CommandButton& operator=(const CommandButton&) = delete;
+    ~CommandButton();
+
+    HWND window() const { return window_; }
+
+    void Visible(bool shown) override;
+    void SetFocus() override;
+
+  private:
+    static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                      UINT_PTR, DWORD_PTR self);
+
+    HWND window_;
+    AccessibleWindow accessible_;
+};
+
+}  // namespace win32

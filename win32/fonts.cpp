@@ -1,0 +1,110 @@
+// SPDX-FileCopyrightText: 2026 The sector-drill authors
+// SPDX-License-Identifier: MIT
+#include "win32/fonts.h"
+
+#include <cwchar>
+#include <initializer_list>
+
+#include "ui/geometry.h"
+#include "win32/dpi.h"
+
+namespace win32 {
+namespace {
+
+int CALLBACK found(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM seen) {
+    *reinterpret_cast<bool*>(seen) = true;
+    return 0;
+}
+
+// Whether a face of this name is installed with Japanese glyphs: asked of the system rather than
+// left to the font mapper, which answers a missing face with whatever it likes best.
+bool installed(const wchar_t* family) {
+    LOGFONTW wanted{};
+    wanted.lfCharSet = SHIFTJIS_CHARSET;
+    wcsncpy(wanted.lfFaceName, family, LF_FACESIZE - 1);
+    bool seen = false;
+    HDC screen = GetDC(nullptr);
+    EnumFontFamiliesExW(screen, &wanted, found, reinterpret_cast<LPARAM>(&seen), 0);
+    ReleaseDC(nullptr, screen);
+    return seen;
+}
+
+std::wstring firstInstalled(std::initializer_list<const wchar_t*> families) {
+    for (const wchar_t* family : families) {
+        if (installed(family)) return family;
+    }
+    return *families.begin();
+}
+
+}  // namespace
+
+Fonts::~Fonts() {
+    for (const auto& [key, font] : fonts_) DeleteObject(font);
+}
+
+const std::wstring& Fonts::familyFor(ui::Face face) {
+    // The Japanese names first, as a Japanese Windows lists them; the proportional faces last
+    // among the fixed ones, where nothing of that pitch is installed. The proportional faces
+    // are those whose kana are proportional too, so that １発クリア fits its box.
+    static const std::wstring gothic =
+        firstInstalled({L"ＭＳ ゴシック", L"MS Gothic", L"BIZ UDゴシック", L"BIZ UDGothic",
+                        L"IPAGothic", L"IPAゴシック", L"TakaoGothic", L"VL Gothic",
+                        L"Noto Sans Mono CJK JP", L"Meiryo UI", L"Yu Gothic UI"});
+    static const std::wstring pgothic =
+        firstInstalled({L"ＭＳ Ｐゴシック", L"MS PGothic", L"BIZ UDPゴシック", L"BIZ UDPGothic",
+                        L"IPAPGothic", L"IPA Pゴシック", L"TakaoPGothic", L"VL PGothic",
+                        L"Meiryo UI", L"Yu Gothic UI", L"MS UI Gothic"});
+    static const std::wstring none;
+    switch (face) {
+        case ui::Face::Gothic:
+            return gothic;
+        case ui::Face::PGothic:
+            return pgothic;
+        case ui::Face::WindowDefault:
+            break;
+    }
+    return none;
+}
+
+std::wstring Fonts::faceOf(HFONT font) {
+    HDC screen = GetDC(nullptr);
+    HGDIOBJ before = SelectObject(screen, font);
+    wchar_t face[LF_FACESIZE] = {};
+    GetTextFaceW(screen, LF_FACESIZE, face);
+    SelectObject(screen, before);
+    ReleaseDC(nullptr, screen);
+    return face;
+}
+
+HFONT Fonts::font(const ui::Font& font, UINT dpi) {
+    const auto key = std::make_tuple(static_cast<int>(font.face), font.points, font.bold, dpi);
+    if (const auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+
+    LOGFONTW wanted{};
+    if (font.face == ui::Face::WindowDefault) {
+        wanted = Dpi::messageFont(dpi);
+    } else {
+        wanted.lfHeight = -ui::fontPixels(font.points, Dpi::scale(dpi));
+        wanted.lfWeight = font.bold ? FW_BOLD : FW_NORMAL;
+        wanted.lfCharSet = SHIFTJIS_CHARSET;
+        wanted.lfPitchAndFamily = static_cast<BYTE>(
+            font.face == ui::Face::Gothic ? FIXED_PITCH | FF_MODERN : VARIABLE_PITCH | FF_SWISS);
+        wcsncpy(wanted.lfFaceName, familyFor(font.face).c_str(), LF_FACESIZE - 1);
+    }
+    HFONT made = CreateFontIndirectW(&wanted);
+    fonts_.emplace(key, made);
+    return made;
+}
+
+void Fonts::keepOnly(UINT dpi) {
+    for (auto it = fonts_.begin(); it != fonts_.end();) {
+        if (std::get<3>(it->first) == dpi) {
+            ++it;
+        } else {
+            DeleteObject(it->second);
+            it = fonts_.erase(it);
+        }
+    }
+}
+
+}  // namespace win32

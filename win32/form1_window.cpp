@@ -1,0 +1,394 @@
+// SPDX-FileCopyrightText: 2026 The sector-drill authors
+// SPDX-License-Identifier: MIT
+#include "win32/form1_window.h"
+
+#include <algorithm>
+
+#include "ui/geometry.h"
+#include "win32/canvas.h"
+#include "win32/colour.h"
+#include "win32/command_button.h"
+#include "win32/dpi.h"
+#include "win32/label.h"
+#include "win32/line_control.h"
+#include "win32/picture.h"
+#include "win32/system_function.h"
+#include "win32/text.h"
+#include "win32/text_box.h"
+#include "win32/windows_api.h"
+
+namespace win32 {
+namespace {
+
+using ui::kControls;
+using ui::Kind;
+
+constexpr wchar_t kClass[] = L"SectorDrillForm1";
+// A fixed single-line frame with the system menu and the close box, and neither a minimise nor
+// a maximise box. The windowed controls are left out of the window's own painting, so they lie
+// in front of what it paints.
+constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+constexpr DWORD kExStyle = 0;
+// The icon in the program's resources.
+constexpr WORD kIcon = 1;
+
+HINSTANCE instance() { return GetModuleHandleW(nullptr); }
+
+// The icon at a size, scaled down from the next larger one where the file has not that size
+// (comctl32's, since Vista), else as LoadImage scales it.
+HICON icon(int size) {
+    static const auto scaledDown = systemFunction<HRESULT(HINSTANCE, PCWSTR, int, int, HICON*)>(
+        L"comctl32.dll", "LoadIconWithScaleDown");
+    HICON made = nullptr;
+    if (scaledDown &&
+        SUCCEEDED(scaledDown(instance(), MAKEINTRESOURCEW(kIcon), size, size, &made))) {
+        return made;
+    }
+    return static_cast<HICON>(
+        LoadImageW(instance(), MAKEINTRESOURCEW(kIcon), IMAGE_ICON, size, size, 0));
+}
+
+RECT rect(const ui::Rect& r) { return {r.left, r.top, r.left + r.width, r.top + r.height}; }
+
+bool inside(const RECT& inner, const RECT& outer) {
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
+}  // namespace
+
+Form1Window::Form1Window(quiz::RandomSource& random) : driver_(*this, random) {
+    static const bool registered = [] {
+        const UINT dpi = Dpi::ofSystem();
+        WNDCLASSEXW c{};
+        c.cbSize = sizeof c;
+        c.lpfnWndProc = procedure;
+        c.hInstance = instance();
+        c.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        c.hIcon = icon(Dpi::systemMetric(SM_CXICON, dpi));
+        c.hIconSm = icon(Dpi::systemMetric(SM_CXSMICON, dpi));
+        c.lpszClassName = kClass;
+        return RegisterClassExW(&c) != 0;
+    }();
+    (void)registered;
+
+    // Made at the system's DPI where Windows will place it, then fitted to the DPI of the
+    // screen it is on.
+    dpi_ = Dpi::ofSystem();
+    const RECT frame = Dpi::windowRect(ui::pixels(ui::kClientWidthTwips, Dpi::scale(dpi_)),
+                                       ui::pixels(ui::kClientHeightTwips, Dpi::scale(dpi_)), kStyle,
+                                       kExStyle, dpi_);
+    CreateWindowExW(kExStyle, kClass, wide(ui::kCaption).c_str(), kStyle, CW_USEDEFAULT,
+                    CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top, nullptr,
+                    nullptr, instance(), this);
+    dpi_ = Dpi::ofWindow(window_);
+    resize(nullptr);
+    build();
+    layout();
+    driver_.load();
+}
+
+Form1Window::~Form1Window() {
+    if (IsWindow(window_)) DestroyWindow(window_);
+    if (boxBrush_) DeleteObject(boxBrush_);
+    if (bigIcon_) DestroyIcon(bigIcon_);
+    if (smallIcon_) DestroyIcon(smallIcon_);
+}
+
+// Rows are made from the back of the table to its front: a new child window goes in front of
+// those before it, so the windowed five stack as the table has them.
+void Form1Window::build() {
+    PaintedOn& surface = *this;
+    for (std::size_t i = kControls.size(); i-- > 0;) {
+        switch (kControls[i].kind) {
+            case Kind::TextBox: {
+                auto box = std::make_unique<TextBox>(
+                    window_, i, [this, i](std::int16_t code) { driver_.keyPress(i, code); });
+                driver_.lend(i, *box);
+                windows_[i] = box->window();
+                boxes_.push_back(std::move(box));
+                if (!boxBrush_) boxBrush_ = CreateSolidBrush(colorRef(kControls[i].back));
+                break;
+            }
+            case Kind::CommandButton: {
+                auto button = std::make_unique<CommandButton>(window_, i);
+                driver_.lend(i, *button);
+                windows_[i] = button->window();
+                buttons_.push_back(std::move(button));
+                break;
+            }
+            case Kind::Canvas:
+                canvas_ = std::make_unique<Canvas>(window_, i);
+                driver_.lend(i, *canvas_);
+                windows_[i] = canvas_->window();
+                break;
+            case Kind::Picture:
+                painted_[i] = std::make_unique<Picture>(surface, i);
+                break;
+            case Kind::Label: {
+                auto label = std::make_unique<Label>(surface, i);
+                driver_.lend(i, *label);
+                painted_[i] = std::move(label);
+                break;
+            }
+            case Kind::Line: {
+                auto line = std::make_unique<LineControl>(surface, i);
+                driver_.lend(i, *line);
+                painted_[i] = std::move(line);
+                break;
+            }
+        }
+    }
+    announcer_ = std::make_unique<Announcer>(window_);
+    for (std::size_t row : ui::kReadingOrder) {
+        if (kControls[row].readAloud && kControls[row].kind != Kind::Line)
+            readAloud_.push_back(row);
+    }
+    for (std::size_t row : ui::kTabOrder) {
+        if (kControls[row].visible) {
+            lastFocus_ = windows_[row];
+            break;
+        }
+    }
+}
+
+void Form1Window::layout() {
+    const double scale = Dpi::scale(dpi_);
+    for (std::size_t i = 0; i < kControls.size(); ++i) {
+        if (!windows_[i]) continue;
+        const RECT box = clientBox(i);
+        if (kControls[i].kind == Kind::Canvas) {
+            canvas_->place(box, scale);
+            continue;
+        }
+        MoveWindow(windows_[i], box.left, box.top, box.right - box.left, box.bottom - box.top,
+                   TRUE);
+        SendMessageW(windows_[i], WM_SETFONT,
+                     reinterpret_cast<WPARAM>(fonts_.font(kControls[i].font, dpi_)), TRUE);
+        if (kControls[i].kind == Kind::TextBox) {
+            SendMessageW(windows_[i], EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
+        }
+    }
+    fonts_.keepOnly(dpi_);
+
+    HICON big = icon(Dpi::systemMetric(SM_CXICON, dpi_));
+    HICON small = icon(Dpi::systemMetric(SM_CXSMICON, dpi_));
+    SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big));
+    SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
+    if (bigIcon_) DestroyIcon(bigIcon_);
+    if (smallIcon_) DestroyIcon(smallIcon_);
+    bigIcon_ = big;
+    smallIcon_ = small;
+
+    InvalidateRect(window_, nullptr, FALSE);
+}
+
+// The frame around the client area at the window's DPI; at `at`'s top-left corner where given.
+void Form1Window::resize(const RECT* at) {
+    const double scale = Dpi::scale(dpi_);
+    const RECT frame =
+        Dpi::windowRect(ui::pixels(ui::kClientWidthTwips, scale),
+                        ui::pixels(ui::kClientHeightTwips, scale), kStyle, kExStyle, dpi_);
+    SetWindowPos(window_, nullptr, at ? at->left : 0, at ? at->top : 0, frame.right - frame.left,
+                 frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE | (at ? 0 : SWP_NOMOVE));
+}
+
+RECT Form1Window::clientBox(std::size_t row) const {
+    return rect(ui::box(kControls[row], Dpi::scale(dpi_)));
+}
+
+void Form1Window::paint() {
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(window_, &ps);
+    RECT client;
+    GetClientRect(window_, &client);
+    // Painted whole into a bitmap first, so that a control never shows half painted.
+    HDC memory = CreateCompatibleDC(dc);
+    HBITMAP bitmap = CreateCompatibleBitmap(dc, client.right, client.bottom);
+    HGDIOBJ before = SelectObject(memory, bitmap);
+    fill(memory, client, ui::kBackground);
+    const Surface surface{memory, dpi_, Dpi::scale(dpi_), fonts_};
+    for (std::size_t i = kControls.size(); i-- > 0;) {
+        if (painted_[i] && painted_[i]->shown()) painted_[i]->paint(surface);
+    }
+    BitBlt(dc, ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right - ps.rcPaint.left,
+           ps.rcPaint.bottom - ps.rcPaint.top, memory, ps.rcPaint.left, ps.rcPaint.top, SRCCOPY);
+    SelectObject(memory, before);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    EndPaint(window_, &ps);
+}
+
+int Form1Window::run(int show) {
+    ShowWindow(window_, show);
+    UpdateWindow(window_);
+    MSG message{};
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (tab(message)) continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    return static_cast<int>(message.wParam);
+}
+
+bool Form1Window::tab(const MSG& message) {
+    if (message.message != WM_KEYDOWN || message.wParam != VK_TAB) return false;
+    if (message.hwnd != window_ && !IsChild(window_, message.hwnd)) return false;
+    const bool back = GetKeyState(VK_SHIFT) < 0;
+    const std::size_t count = ui::kTabOrder.size();
+    std::size_t at = count;  // none of them has the focus: Tab goes to the first
+    for (std::size_t i = 0; i < count; ++i) {
+        if (windows_[ui::kTabOrder[i]] == GetFocus()) at = i;
+    }
+    for (std::size_t step = 1; step <= count; ++step) {
+        const std::size_t i = at == count
+                                  ? (back ? count - step : step - 1)
+                                  : (back ? (at + count - step) % count : (at + step) % count);
+        HWND next = windows_[ui::kTabOrder[i]];
+        if (!IsWindowVisible(next) || !IsWindowEnabled(next)) continue;
+        SetFocus(next);
+        // As in a dialog: a box reached by Tab has its text selected, ready to be typed over.
+        if (kControls[ui::kTabOrder[i]].kind == Kind::TextBox) {
+            SendMessageW(next, EM_SETSEL, 0, -1);
+        }
+        break;
+    }
+    // The keyboard is in use: focus rectangles show from now on.
+    SendMessageW(window_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+    return true;
+}
+
+LRESULT CALLBACK Form1Window::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* self =
+            static_cast<Form1Window*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        self->window_ = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    }
+    auto* self = reinterpret_cast<Form1Window*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    return self ? self->handle(message, wParam, lParam)
+                : DefWindowProcW(window, message, wParam, lParam);
+}
+
+LRESULT Form1Window::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_PAINT:
+            paint();
+            return 0;
+        case WM_ERASEBKGND:
+            return 1;
+        case WM_COMMAND:
+            if (HIWORD(wParam) == BN_CLICKED) {
+                const std::size_t row = LOWORD(wParam) - 1u;
+                if (row < kControls.size() && windows_[row]) driver_.click(row);
+                return 0;
+            }
+            break;
+        case WM_CTLCOLOREDIT: {
+            // The boxes keep the table's yellow and black text on every colour scheme.
+            const std::size_t row =
+                static_cast<std::size_t>(GetDlgCtrlID(reinterpret_cast<HWND>(lParam))) - 1u;
+            if (row >= kControls.size()) break;
+            auto* dc = reinterpret_cast<HDC>(wParam);
+            SetTextColor(dc, colorRef(ui::textColour(kControls[row])));
+            SetBkColor(dc, colorRef(kControls[row].back));
+            return reinterpret_cast<LRESULT>(boxBrush_);
+        }
+        case WM_ACTIVATE:
+            // The focus goes back where it was when the window is active again, as in a dialog.
+            if (LOWORD(wParam) == WA_INACTIVE) {
+                HWND focus = GetFocus();
+                if (focus && IsChild(window_, focus)) lastFocus_ = focus;
+            } else if (!HIWORD(wParam) && lastFocus_ && IsWindowVisible(lastFocus_)) {
+                SetFocus(lastFocus_);
+            }
+            return 0;
+        case WM_DPICHANGED:
+            dpi_ = HIWORD(wParam);
+            resize(reinterpret_cast<const RECT*>(lParam));
+            layout();
+            return 0;
+        case WM_GETOBJECT:
+            if (static_cast<DWORD>(lParam) == static_cast<DWORD>(OBJID_CLIENT)) {
+                if (!accessible_) accessible_ = AccessibleForm::make(window_, *this);
+                return accessible_->result(wParam);
+            }
+            break;
+        case WM_DESTROY:
+            if (accessible_) {
+                accessible_->disconnect();
+                accessible_ = nullptr;
+            }
+            PostQuitMessage(0);
+            return 0;
+        case WM_NCDESTROY:
+            SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+            break;
+        default:
+            break;
+    }
+    return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+void Form1Window::accessibleName(std::size_t row, const std::string& name) {
+    if (auto* label = dynamic_cast<Label*>(painted_[row].get()))
+        label->setAccessibleName(wide(name));
+}
+
+void Form1Window::accessibleDescription(std::size_t row, const std::string& description) {
+    if (canvas_ && windows_[row] == canvas_->window()) canvas_->describe(wide(description));
+}
+
+void Form1Window::announce(const std::string& words) { announcer_->say(wide(words)); }
+
+void Form1Window::messageBox(const std::string& text, const std::string& said) {
+    announce(said);
+    MessageBoxW(window_, wide(text).c_str(), L"", MB_OK);
+}
+
+void Form1Window::end() {
+    ShowWindow(window_, SW_HIDE);
+    PostQuitMessage(0);
+}
+
+void Form1Window::changed(std::size_t row, Change change) {
+    const RECT box = clientBox(row);
+    InvalidateRect(window_, &box, FALSE);
+    const auto at = std::find(readAloud_.begin(), readAloud_.end(), row);
+    if (at == readAloud_.end()) return;
+    const auto id = static_cast<LONG>(at - readAloud_.begin() + 1);
+    const DWORD event = change == Change::Name    ? EVENT_OBJECT_NAMECHANGE
+                        : change == Change::Shown ? EVENT_OBJECT_SHOW
+                                                  : EVENT_OBJECT_HIDE;
+    NotifyWinEvent(event, window_, OBJID_CLIENT, id);
+}
+
+AccessibleForm::Window::Child Form1Window::accessibleChild(std::size_t index) const {
+    const std::size_t row = readAloud_.at(index);
+    return {windows_[row], painted_[row].get()};
+}
+
+RECT Form1Window::screenBox(const PaintedControl& control) const {
+    RECT box = clientBox(control.row());
+    MapWindowPoints(window_, nullptr, reinterpret_cast<POINT*>(&box), 2);
+    return box;
+}
+
+bool Form1Window::covered(const PaintedControl& control) const {
+    const RECT box = clientBox(control.row());
+    for (std::size_t i = 0; i < kControls.size(); ++i) {
+        if (windows_[i] && IsWindowVisible(windows_[i]) && inside(box, clientBox(i))) return true;
+    }
+    return false;
+}
+
+const PaintedControl* Form1Window::paintedAt(POINT client) const {
+    for (std::size_t i = 0; i < kControls.size(); ++i) {
+        if (!painted_[i] || !painted_[i]->shown()) continue;
+        const RECT box = clientBox(i);
+        if (PtInRect(&box, client)) return painted_[i].get();
+    }
+    return nullptr;
+}
+
+}  // namespace win32

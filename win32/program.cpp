@@ -1,0 +1,23 @@
+// SPDX-FileCopyrightText: 2026 The sector-drill authors
+// SPDX-License-Identifier: MIT
+#include "win32/program.h"
+
+#include "win32/form1_window.h"
+#include "win32/windows_api.h"
+
+namespace win32 {
+
+int runProgram(quiz::RandomSource& random, int show) {
+    const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
+    int status = 0;
+    {
+        Form1Window form1(random);
+        status = form1.run(show);
+    }
+    if (SUCCEEDED(com)) CoUninitialize();
+    return status;
+}
+
+}  // namespace win32
