@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The sector-drill authors
 # SPDX-License-Identifier: MIT
-# Installs what is missing, builds, and runs every test headless: desktop and browser.
+# Installs what is missing, builds, and runs every test headless: desktop, browser and Windows.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
@@ -10,7 +10,7 @@ source scripts/setup.sh
 web_test_packages=("${WEB_TEST_PACKAGES[@]}")
 command -v npm >/dev/null || web_test_packages+=(npm)
 install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${DEB_PACKAGES[@]}" "${WEB_PACKAGES[@]}" \
-    "${web_test_packages[@]}"
+    "${web_test_packages[@]}" "${WIN_PACKAGES[@]}"
 install_web_test_tools
 build_preset desktop
 ctest --preset desktop -j "$(nproc)"
@@ -23,3 +23,7 @@ ctest --preset web -j "$(nproc)"
 # targets run for a bounded time and the soak test of the window.
 build_preset sanitizers
 ctest --preset sanitizers -j "$(nproc)"
+
+# The Windows program, cross-compiled with mingw-w64, and its tests under Wine.
+build_preset windows
+ctest --preset windows -j "$(nproc)"

@@ -3,7 +3,7 @@
 # Shared set-up of ./run.sh and ./test.sh: installs the Debian packages that are missing and
 # configures and builds the trees of CMakePresets.json. Sourced by them;
 # run as `bash scripts/setup.sh LIST...`, it prints the packages of the named lists (build, test,
-# deb, web, web-test) for those who install by hand.
+# deb, web, web-test, win) for those who install by hand.
 
 install_missing() {
     local missing=()
@@ -56,6 +56,14 @@ WEB_PACKAGES=(cmake ninja-build emscripten fonttools python3-brotli fonts-ipafon
 # from elsewhere than Debian, so they are looked for as commands.
 WEB_TEST_PACKAGES=(chromium firefox-esr webkit2gtk-driver xvfb xauth x11-utils xdotool
     dbus-daemon at-spi2-core python3-pyatspi nginx apache2 squid)
+# What the Windows program needs, cross-compiled with mingw-w64, and its tests under Wine: Wine
+# and its own fonts (Debian only recommends them), GoogleTest's sources, the IPA fonts that stand
+# for MS Gothic, and an X server with the tools that drive it, look at it and read its pixels;
+# the installer's writing (wixl) and reading (msitools), and Authenticode signing and its test
+# certificates (osslsigncode, openssl).
+WIN_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix wine wine64 fonts-wine googletest
+    fonts-ipafont-gothic python3 xvfb xauth xdotool x11-apps x11-utils imagemagick
+    wixl msitools osslsigncode openssl)
 
 install_web_test_tools() {
     install_missing "${WEB_TEST_PACKAGES[@]}"
@@ -93,7 +101,8 @@ if [ "${BASH_SOURCE[0]}" = "$0" ]; then
         deb) packages+=("${DEB_PACKAGES[@]}") ;;
         web) packages+=("${WEB_PACKAGES[@]}") ;;
         web-test) packages+=("${WEB_TEST_PACKAGES[@]}" npm) ;;
-        *) echo "no list $list; the lists are build, test, deb, web, web-test" >&2; exit 2 ;;
+        win) packages+=("${WIN_PACKAGES[@]}") ;;
+        *) echo "no list $list; the lists are build, test, deb, web, web-test, win" >&2; exit 2 ;;
         esac
     done
     printf '%s\n' "${packages[@]}" | sort -u | paste -sd ' '

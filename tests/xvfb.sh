@@ -1,8 +1,9 @@
 # SPDX-FileCopyrightText: 2026 The sector-drill authors
 # SPDX-License-Identifier: MIT
 # Sourced by the scripts that need a real X server. x_session makes a scratch folder, $work,
-# starts Xvfb on a free display, waits until it answers and exports DISPLAY. On exit it ends the
-# server and every process whose pid the script added to `pids`, and removes the folder.
+# starts Xvfb on a free display (of the size XVFB_SCREEN gives, 640x520x24 by default), waits
+# until it answers and exports DISPLAY. On exit it ends the server and every process whose pid the
+# script added to `pids`, and removes the folder.
 # wait_for_window finds a program's window by its pid; a11y_session adds the buses of assistive
 # technology.
 
@@ -17,7 +18,7 @@ x_session() {
     local pid
     for _ in 1 2 3; do
         rm -f "$work/display"
-        Xvfb -displayfd 3 -screen 0 640x520x24 -nolisten tcp 3>"$work/display" 2>>"$work/xvfb.log" &
+        Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-640x520x24}" -nolisten tcp 3>"$work/display" 2>>"$work/xvfb.log" &
         pid=$!
         for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
         export DISPLAY=":$(cat "$work/display")"
