@@ -35,13 +35,12 @@ QRect pixels(const ControlRow& row) {
     return {r.left, r.top, r.width, r.height};
 }
 
-// Back and text colours on a widget's palette; text defaults to black, the colour the layout's
-// fixed backgrounds were chosen for.
+// Back and text colours on a widget's palette.
 void colour(QWidget* w, const ControlRow& row, QPalette::ColorRole backRole,
             QPalette::ColorRole textRole) {
     QPalette p = w->palette();
     if (row.back != ui::kDefault) p.setColor(backRole, fromBgr(row.back));
-    p.setColor(textRole, row.fore != ui::kDefault ? fromBgr(row.fore) : QColor(Qt::black));
+    p.setColor(textRole, fromBgr(ui::textColour(row)));
     w->setPalette(p);
 }
 

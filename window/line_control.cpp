@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+#include "window/bgr_colour.h"
+
 namespace window {
 
 void LineControl::paintEvent(QPaintEvent*) {
@@ -11,7 +13,7 @@ void LineControl::paintEvent(QPaintEvent*) {
     const qreal half = width / 2 + 0.5;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(Qt::black, width, Qt::SolidLine, Qt::RoundCap));
+    painter.setPen(QPen(fromBgr(ui::kLineColour), width, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(QPointF(half, half), QPointF(this->width() - half, half));
 }
 

@@ -8,7 +8,7 @@
 
 namespace window {
 
-// A solid black line with round ends across the widget, as high as the line is wide: the
+// A solid line with round ends across the widget, as high as the line is wide: the
 // widget spans the line and its caps, and what lies around the caps shows through.
 class LineControl final : public QWidget, public quiz::LineControl {
   public:
