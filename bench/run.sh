@@ -157,7 +157,7 @@ page() {
 }
 
 windows() {
-    install_missing wine wine64 g++-mingw-w64-x86-64-posix wixl msitools python3
+    install_missing "${WIN_PACKAGES[@]}"
     local tree=${WIN_TREE:-build-win}
     if [ -z "${WIN_TREE:-}" ]; then build_preset windows >/dev/null; fi
     local exe=$tree/packaging/windows/sector-drill.exe floor=$tree/bench/windows/win32_floor.exe

@@ -67,7 +67,7 @@ build() {
     local name=$1
     shift
     mkdir -p "$name"
-    for folder in assets bench packaging quiz ui; do ln -sfn "$root/$folder" "$name/$folder"; done
+    for folder in assets bench packaging quiz ui win32; do ln -sfn "$root/$folder" "$name/$folder"; done
     cat >"$name/CMakeLists.txt" <<CMAKE
 cmake_minimum_required(VERSION 3.22)
 project(sector-drill VERSION 1.0.0 LANGUAGES CXX)
