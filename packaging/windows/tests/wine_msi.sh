@@ -32,6 +32,9 @@ wine_prefix() {
     # desktop's own menus (winemenubuilder writes those into $HOME).
     export HOME=$work/home WINEPREFIX=$work/prefix WINEARCH=win64 WINEDEBUG=-all
     export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+    # Wine names Unix files in the locale's character set: without a UTF-8 one it cannot write
+    # the shortcut's Japanese name at all.
+    export LC_ALL=C.UTF-8
     mkdir -p "$HOME"
     if ! timeout 300 wineboot -i >"$work/wineboot.log" 2>&1 || ! timeout 120 wineserver -w; then
         echo "FAIL: the Wine prefix could not be made"
