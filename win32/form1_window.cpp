@@ -184,13 +184,23 @@ void Form1Window::layout() {
 }
 
 // The frame around the client area at the window's DPI; at `at`'s top-left corner where given.
+// Where the system frames it otherwise than it said it would (Wine draws every frame at the
+// system's DPI), the frame is corrected by what the client area came out as.
 void Form1Window::resize(const RECT* at) {
     const double scale = Dpi::scale(dpi_);
-    const RECT frame =
-        Dpi::windowRect(ui::pixels(ui::kClientWidthTwips, scale),
-                        ui::pixels(ui::kClientHeightTwips, scale), kStyle, kExStyle, dpi_);
+    const int width = ui::pixels(ui::kClientWidthTwips, scale);
+    const int height = ui::pixels(ui::kClientHeightTwips, scale);
+    RECT frame = Dpi::windowRect(width, height, kStyle, kExStyle, dpi_);
+    const UINT flags = SWP_NOZORDER | SWP_NOACTIVATE | (at ? 0 : SWP_NOMOVE);
     SetWindowPos(window_, nullptr, at ? at->left : 0, at ? at->top : 0, frame.right - frame.left,
-                 frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE | (at ? 0 : SWP_NOMOVE));
+                 frame.bottom - frame.top, flags);
+    RECT client;
+    GetClientRect(window_, &client);
+    if (client.right != width || client.bottom != height) {
+        SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left + width - client.right,
+                     frame.bottom - frame.top + height - client.bottom,
+                     SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+    }
 }
 
 RECT Form1Window::clientBox(std::size_t row) const {

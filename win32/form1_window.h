@@ -39,6 +39,8 @@ class Form1Window final : private ui::FrontEnd, private PaintedOn, private Acces
     ~Form1Window();
 
     HWND window() const { return window_; }
+    // The child window of a row of the table, or null for a painted control.
+    HWND windowOf(std::size_t row) const { return windows_.at(row); }
     const quiz::Form1& form() const { return driver_.form(); }
     // Shows the window and runs its messages until the run ends or the window is closed: the
     // program's exit status.

@@ -7,6 +7,7 @@
 #   wine_prefix_copy BASE DIR  a prefix of a test's own, with a wineserver of its own: hard links
 #                            to BASE's files but for the registry, which Wine rewrites
 #   wine_dpi DPI             the prefix's screen DPI, as Windows' display settings set it
+#   wine_high_contrast       the system colours of Windows' High Contrast Black
 
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
@@ -63,5 +64,20 @@ wine_prefix_copy() {
 
 wine_dpi() {
     wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null
+    wineserver -w
+}
+
+wine_high_contrast() {
+    local colours='HKCU\Control Panel\Colors' entry
+    for entry in "Window=0 0 0" "WindowText=255 255 255" "ButtonFace=0 0 0" \
+        "ButtonText=255 255 255" "ButtonHilight=255 255 255" "ButtonShadow=255 255 255" \
+        "Hilight=26 235 255" "HilightText=0 0 0" "GrayText=63 242 63" "Background=0 0 0" \
+        "WindowFrame=255 255 255" "ActiveTitle=0 0 0" "TitleText=255 255 255"; do
+        wine reg add "$colours" /v "${entry%%=*}" /t REG_SZ /d "${entry#*=}" /f >/dev/null
+    done
+    # As on Windows, where High Contrast turns the visual style off and the controls are drawn in
+    # the scheme's colours.
+    wine reg add 'HKCU\Software\Microsoft\Windows\CurrentVersion\ThemeManager' /v ThemeActive \
+        /t REG_SZ /d 0 /f >/dev/null
     wineserver -w
 }

@@ -21,6 +21,8 @@ Scenarios:
             pictures at its scale, and a whole run to the closing message
   reader    what a screen reader reads (MSAA) before the start, on a question, after a miss and at
             the end, and the events it hears
+  contrast  under High Contrast Black's system colours (x_test.sh sets them): the captions, the
+            boxes' text, the bars and the figure keep their contrast with what lies under them
 With SHOTS=DIR set, the screenshots of the window are kept there as PNG.
 """
 import argparse
@@ -439,6 +441,14 @@ def scenario_start(drill):
     check(drill.until("the focus on 判定", lambda: drill.focus() == "Command2"),
           "after Enter held on the start button the focus is on 判定, not " + drill.focus())
 
+    # Tab after the start: the canvas, 判定 and the boxes, the start button hidden.
+    for name in ("Text1", "Text2", "Picture1", "Command2"):
+        drill.key("Tab")
+        check(drill.focus() == name, "Tab goes on to %s, not %s" % (name, drill.focus()))
+    drill.key("shift+Tab")
+    check(drill.focus() == "Picture1", "Shift+Tab from 判定 goes back to Picture1: " + drill.focus())
+    drill.key("Tab")
+
     started = drill.shot("started")
     check(started.pixel(12, 108) == RED, "question number uncovered: %s" % hexed(started.pixel(12, 108)))
     check(started.count(BOXES["Label2"], dark) > 40, "第1問 in black on red")
@@ -465,6 +475,9 @@ def scenario_start(drill):
     check(wrong.count(BOXES["Label6"], dark) > 20, " 360 in black")
     check(wrong.count(BOXES["Label11"], dark) > 5, "= in black")
     check(drill.focus() == "Text2", "after a miss the focus is on the numerator box")
+    # The mark, painted again with ×, stays behind 判定 where the two overlap by a pixel.
+    check(wrong.pixel(304, 395) != YELLOW, "判定 lies over the verdict mark: %s" %
+          hexed(wrong.pixel(304, 395)))
 
     # Right after the miss: the hint goes, no clear; right at the first try: the count.
     answer(drill, 1)
@@ -680,6 +693,29 @@ def scenario_reader(drill):
     check(any(l.startswith("event focus Text2") for l in events), "the focus's moves are told")
 
 
+def scenario_contrast(drill):
+    start = drill.shot("contrast-start")
+    face = start.pixel(*drill.centre("Command1"))
+    check(face and sum(face) < 3 * 60, "the start button has the scheme's dark face: %s" % hexed(face))
+    drill.key("Return")
+    drill.until("question 1", lambda: drill.shown("Text2"))
+    drill.type("7")
+    typed = drill.shot("contrast-typed")
+    check(typed.count(drill.box("Text2"), dark) > 10, "the typed 7 in black on the box's yellow")
+    check(typed.count(drill.box("Text2"), lambda p: p == (255, 255, 255)) == 0,
+          "nothing of the scheme's white text in the box")
+    drill.key("Return", "Return")
+    drill.until("the hint", lambda: drill.corner(drill.shot("contrast-wrong"), "Label6") == YELLOW)
+    wrong = drill.shot("contrast-wrong")
+    for name in ("Label6", "Label7", "Label12", "Label11"):
+        check(wrong.count(drill.box(name), dark) > 5, "%s's caption in black" % name)
+    check(wrong.count(drill.box("Text1"), dark) > 10, "the given 12 in black")
+    check(wrong.pixel(50, 396) == BLACK, "the hint's bar in black")
+    check(wrong.pixel(170, 396) == BLACK, "the fraction's bar in black")
+    check(wrong.pixel(2, 2) == GREEN, "the window's light green")
+    figure_points(wrong, 40, 190, drill.scale, "under High Contrast")
+
+
 SCENARIOS = {
     "start": (scenario_start, WORKED),
     "keyboard": (scenario_keyboard, WORKED),
@@ -688,6 +724,7 @@ SCENARIOS = {
     "figure": (scenario_figure, "0,0.112,0.82,0,0.834,0.51"),
     "dpi": (scenario_dpi, WORKED),
     "reader": (scenario_reader, WORKED),
+    "contrast": (scenario_contrast, WORKED),
 }
 
 

@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: MIT
 # One scenario of x_test.py: the Win32 program under Wine in a real X server of its own (no
 # window manager: Wine draws the frame), in a Wine prefix of its own copied from the tree's,
-# at DPI dots per inch.
+# at DPI dots per inch; the contrast scenario under High Contrast Black's colours.
 # Usage: x_test.sh SCENARIO PROGRAM PROBE TREE VERSION [DPI]
 set -euo pipefail
 scenario=$1 program=$2 probe=$3 tree=$4 version=$5 dpi=${6:-96}
@@ -22,6 +22,7 @@ end() {
 trap end EXIT
 wine_prefix_copy "$tree/wine-prefix" "$prefix"
 [ "$dpi" = 96 ] || wine_dpi "$dpi"
+[ "$scenario" != contrast ] || wine_high_contrast
 
 python3 "$here/x_test.py" "$scenario" --program "$program" --probe "$probe" --version "$version" \
     --scale "$(awk "BEGIN { print $dpi / 96 }")" --work "$work"
