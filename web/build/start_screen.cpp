@@ -50,13 +50,6 @@ std::string family(ui::Face face) {
     return "\"Drill PGothic\", \"IPAPGothic\", sans-serif";
 }
 
-// Pixels at 96 dots per inch. Without a font of its own a control takes the browser's own size
-// for a button's text, 10 pt, in the proportional face: at 9 pt a phone's screen, which shows
-// the window a little smaller than its own size, would make it too small to read.
-double fontPixels(const ui::Font& font) {
-    return ui::fontPixels(font.face == ui::Face::WindowDefault ? 10 : font.points);
-}
-
 // Where a control lies. A line is a bar of its width with round ends.
 std::string place(const ui::ControlRow& row) {
     const ui::Rect box = ui::box(row);
@@ -71,6 +64,13 @@ std::string place(const ui::ControlRow& row) {
 
 std::string paint(const ui::ControlRow& row) {
     std::string declarations;
+    if (row.kind == ui::Kind::Label) {
+        // The caption's line centred on where its first line of one em lies from the box's top,
+        // whatever the line height: a taller line, as a reader's text spacing asks, leaves the
+        // glyphs where they were and overflows the box evenly, never cut.
+        declarations +=
+            css("padding-bottom", "max(0px," + windowLength(ui::box(row).height) + " - 1em)");
+    }
     if (row.back != ui::kDefault) declarations += css("background-color", cssColour(row.back));
     if (row.kind == ui::Kind::Label || row.kind == ui::Kind::TextBox) {
         // Text defaults to black, the colour the fixed backgrounds were chosen for.
@@ -101,9 +101,10 @@ std::string element(const ui::ControlRow& row) {
                    attribute("enterkeyhint", "next") + attribute("aria-label", row.accessibleName) +
                    shown + heard + ">";
         case ui::Kind::CommandButton:
-            // The first control in the keyboard order has the focus when the window is shown.
-            return "<button" + id + attribute("type", "button") +
-                   (row.tabIndex == 1 ? " autofocus" : "") + shown + heard + ">" +
+            // The first control in the keyboard order takes the focus when the page opens on
+            // its own. The page's script gives it; autofocus would try inside another site's
+            // page too, and take the focus from it or be refused with an error.
+            return "<button" + id + attribute("type", "button") + shown + heard + ">" +
                    escaped(row.caption) + "</button>";
         case ui::Kind::Canvas:
             return "<canvas" + id + attribute("width", std::to_string(box.width)) +
@@ -120,12 +121,13 @@ std::string element(const ui::ControlRow& row) {
         case ui::Kind::Label: {
             // The verdict mark and the hint are named by the program after what they mean.
             const bool named = row.name == "Label8" || row.name == "Label9";
-            return "<div" + id + attribute("class", "label") +
+            return "<div" + id +
+                   attribute("class", row.align == ui::Align::Right ? "label right" : "label") +
                    (named ? attribute("role", "img") : "") + shown + heard + ">" +
                    escaped(row.caption) + "</div>";
         }
         case ui::Kind::Line:
-            return "<div" + id + shown + heard + "></div>";
+            return "<div" + id + attribute("class", "line") + shown + heard + "></div>";
     }
     return "";
 }
@@ -197,21 +199,29 @@ StartScreen startScreen() {
 
     // The area the window fits into, scaled as a whole and centred: the viewport, unless the
     // program sets --vw, --vh and the area's place --x, --y itself, where the visible part of
-    // the page is smaller, as with a touch screen's keyboard up. --u is one window pixel.
+    // the page is smaller, as with a touch screen's keyboard up, or larger, as the browser's
+    // zoom makes it. A window pixel is never less than --least CSS pixels; --u is one.
     screen.css = ":root{" + css("--vw", "100vw") + css("--vh", "100vh") + css("--x", "0px") +
-                 css("--y", "0px") + css("--u", windowLength(1)) + "}\n";
+                 css("--y", "0px") + css("--least", px(leastScale())) +
+                 css("--u", windowLength(1)) + "}\n";
     // Where browsers know it, the height of what is visible now, toolbars shown or not.
     screen.css += "@supports (height:100dvh){:root{--vh:100dvh}}\n";
     screen.startText = startText();
     screen.css += startFace(screen.startText);
     screen.css += "html,body{" + css("background-color", background) + "}\n";
-    screen.css +=
-        "#Form1{" +
-        css("left", "calc(var(--x) + (var(--vw) - " + windowLength(ui::kClientWidth) + ")/2)") +
-        css("top", "calc(var(--y) + (var(--vh) - " + windowLength(ui::kClientHeight) + ")/2)") +
-        css("width", windowLength(ui::kClientWidth)) +
-        css("height", windowLength(ui::kClientHeight)) + css("background-color", background) +
-        "}\n";
+    // Where the area is too small for the least scale, the page scrolls, from the window's
+    // top-left corner.
+    screen.css += "@media (max-width:" + px(ui::kClientWidth * leastScale() - 0.1) +
+                  "),(max-height:" + px(ui::kClientHeight * leastScale() - 0.1) +
+                  "){html{overflow:auto}}\n";
+    screen.css += "#Form1{" +
+                  css("left", "calc(var(--x) + max(0px,(var(--vw) - " +
+                                  windowLength(ui::kClientWidth) + ")/2))") +
+                  css("top", "calc(var(--y) + max(0px,(var(--vh) - " +
+                                 windowLength(ui::kClientHeight) + ")/2))") +
+                  css("width", windowLength(ui::kClientWidth)) +
+                  css("height", windowLength(ui::kClientHeight)) +
+                  css("background-color", background) + "}\n";
 
     screen.html = "<div id=\"Form1\">";
     for (int i : documentOrder()) {

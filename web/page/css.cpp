@@ -28,8 +28,25 @@ std::string cssColour(ui::Colour colour) {
 }
 
 std::string windowLength(double pixels) {
-    return "min(var(--vw)*" + number(pixels) + "/" + std::to_string(ui::kClientWidth) +
-           ",var(--vh)*" + number(pixels) + "/" + std::to_string(ui::kClientHeight) + ")";
+    return "max(var(--least)*" + number(pixels) + ",min(var(--vw)*" + number(pixels) + "/" +
+           std::to_string(ui::kClientWidth) + ",var(--vh)*" + number(pixels) + "/" +
+           std::to_string(ui::kClientHeight) + "))";
+}
+
+double fontPixels(const ui::Font& font) {
+    return ui::fontPixels(font.face == ui::Face::WindowDefault ? 10 : font.points);
+}
+
+double leastScale() {
+    double smallest = 0;
+    for (const ui::ControlRow& row : ui::kControls) {
+        const bool lettered = row.kind == ui::Kind::Label || row.kind == ui::Kind::TextBox ||
+                              row.kind == ui::Kind::CommandButton;
+        if (lettered && (smallest == 0 || fontPixels(row.font) < smallest)) {
+            smallest = fontPixels(row.font);
+        }
+    }
+    return 10 / smallest;
 }
 
 }  // namespace web

@@ -20,8 +20,17 @@ std::string px(double pixels);
 std::string cssColour(ui::Colour colour);
 
 // A length of the window, given in its own pixels, as it is on the screen: the window is
-// scaled as a whole to the largest size that fits the area --vw x --vh. Written as one
-// expression of the area, so that a browser rounds it once, not a rounded scale times 468.
+// scaled as a whole to the largest size that fits the area --vw x --vh, but never below --least
+// CSS pixels for each of its own. Written as one expression of the area, so that a browser
+// rounds it once, not a rounded scale times 468.
 std::string windowLength(double pixels);
+
+// A control's font in the window's pixels at 96 dots per inch. Without a font of its own a
+// control takes the browser's own size for a button's text, 10 pt, in the proportional face.
+double fontPixels(const ui::Font& font);
+
+// The least scale of the window, in CSS pixels for each of its own: its smallest text, the start
+// button's caption, stays 10 CSS pixels high, however small the page or the frame it is in.
+double leastScale();
 
 }  // namespace web

@@ -31,6 +31,8 @@ void setAttribute(const val& element, const char* name, std::string_view value) 
     element.call<void>("setAttribute", val(name), text(value));
 }
 
+double pixels(const val& length) { return val::global("parseFloat")(length).as<double>(); }
+
 val listener(int event) {
     return val::module_property("onDomEvent").call<val>("bind", val::null(), event);
 }

@@ -28,6 +28,8 @@ val byId(std::string_view id);
 void setStyle(const val& element, const char* property, const std::string& value);
 void removeStyle(const val& element, const char* property);
 void setAttribute(const val& element, const char* name, std::string_view value);
+// The number of a CSS length as the browser writes it, "12.5px" as 12.5.
+double pixels(const val& length);
 
 // A listener that hands the DOM's event to Form1Page::handle with this event code.
 val listener(int event);

@@ -55,7 +55,14 @@ Form1Page::Form1Page(quiz::RandomSource& random) : driver_(*this, random) {
     }
     layout();
     watchResolution();
-    controls_[ui::kTabOrder.front()]->element().call<void>("focus");
+    // The first control in the keyboard order has the focus when the window is shown, unless the
+    // pupil has moved it already; inside another site's page it waits for a click or a Tab there,
+    // so as not to take the focus from the page around it.
+    const val focused = document()["activeElement"];
+    const bool unfocused = focused.isNull() || focused.equals(document()["body"]);
+    if (unfocused && window()["top"].equals(window())) {
+        controls_[ui::kTabOrder.front()]->element().call<void>("focus");
+    }
 }
 
 Form1Page::~Form1Page() {
@@ -66,6 +73,7 @@ Form1Page::~Form1Page() {
         }
     }
     root_.call<void>("remove");
+    probe_.call<void>("remove");
     if (!dialog_.isNull()) dialog_.call<void>("remove");
 }
 
@@ -108,42 +116,126 @@ void Form1Page::build() {
         }
     }
     announcer_ = byId("announcer");
+    // Text the page asks at 1 pixel, which the browser shows at its minimum font size if it has
+    // one.
+    probe_ = createElement("span");
+    setStyle(probe_, "position", "absolute");
+    setStyle(probe_, "visibility", "hidden");
+    setStyle(probe_, "font-size", "1px");
+    setAttribute(probe_, "aria-hidden", "true");
+    probe_.set("textContent", val("x"));
+    document()["body"].call<void>("appendChild", probe_);
 
     // One listener of each kind for the whole window; handle() tells the controls apart.
     listen(root_, "click", Click);
     listen(root_, "keydown", KeyDown);
 }
 
-// The style sheet scales the window as a whole to fit the viewport and centres it. Where less
-// of the page can be seen than the viewport holds, as when a touch screen's keyboard is up and
-// the browser keeps its viewport, the window is fitted into what can be seen instead, so that
-// the figure, the boxes and 判定 all stay in view; a pupil's own zoom is left alone. The
-// canvas's backing store follows the pixels that the screen then gives it.
+// The style sheet scales the window as a whole to fit the viewport and centres it. The browser's
+// zoom makes it larger or smaller, as it does any page, beyond the viewport if need be, and the
+// page then scrolls; so does a minimum font size, which would otherwise enlarge the captions
+// beyond their boxes. Where less of the page can be seen than the viewport holds, as when a touch
+// screen's keyboard is up and the browser keeps its viewport, the window is fitted into what can
+// be seen instead, so that the figure, the boxes and 判定 all stay in view; a pupil's own pinch
+// zoom is left alone. The canvas's backing store follows the pixels that the screen then gives
+// it.
 void Form1Page::layout() {
     const val root = document()["documentElement"];
     const double width = window()["innerWidth"].as<double>();
     const double height = window()["innerHeight"].as<double>();
     const double ratio = window()["devicePixelRatio"].as<double>();
-    bool fitted = false;
-    if (!viewport_.isNull() && std::abs(viewport_["scale"].as<double>() - 1) < 0.01) {
+    const bool pinched =
+        !viewport_.isNull() && std::abs(viewport_["scale"].as<double>() - 1) >= 0.01;
+    if (!pinched) {
+        zoom_ = gauge_.zoom({ratio, width, height, window()["outerWidth"].as<double>(),
+                             window()["outerHeight"].as<double>(),
+                             window()["screen"]["width"].as<double>()});
+    }
+    // A zoom or a resize, not a scroll, which the visual viewport's events also tell.
+    const bool changed = width != lastWidth_ || height != lastHeight_ || ratio != lastRatio_;
+    lastWidth_ = width;
+    lastHeight_ = height;
+    lastRatio_ = ratio;
+    bool scrolls = false;
+    // What the layout viewport shows, without its scroll bars.
+    const double shownWidth = root["clientWidth"].as<double>();
+    const double shownHeight = root["clientHeight"].as<double>();
+    if (!pinched && !viewport_.isNull() && viewport_["width"].as<double>() > 0 &&
+        (viewport_["width"].as<double>() < shownWidth - 0.5 ||
+         viewport_["height"].as<double>() < shownHeight - 0.5)) {
         const double seenWidth = viewport_["width"].as<double>();
         const double seenHeight = viewport_["height"].as<double>();
-        if (seenWidth > 0 && seenHeight > 0 &&
-            (seenWidth < width - 0.5 || seenHeight < height - 0.5)) {
-            scale_ = std::min(seenWidth / ui::kClientWidth, seenHeight / ui::kClientHeight);
-            setStyle(root, "--vw", px(seenWidth));
-            setStyle(root, "--vh", px(seenHeight));
-            setStyle(root, "--x", px(viewport_["pageLeft"].as<double>()));
-            setStyle(root, "--y", px(viewport_["pageTop"].as<double>()));
-            fitted = true;
+        scale_ = std::min(seenWidth / ui::kClientWidth, seenHeight / ui::kClientHeight);
+        setStyle(root, "--vw", px(seenWidth));
+        setStyle(root, "--vh", px(seenHeight));
+        setStyle(root, "--x", px(viewport_["pageLeft"].as<double>()));
+        setStyle(root, "--y", px(viewport_["pageTop"].as<double>()));
+        setStyle(root, "--least", "0px");
+    } else {
+        const double fit = std::min(width / ui::kClientWidth, height / ui::kClientHeight);
+        const double floor = fontFloor();
+        if (std::abs(zoom_ - 1) < 0.01 && floor <= leastScale()) {
+            // The style sheet's own fit.
+            for (const char* property : {"--vw", "--vh", "--x", "--y", "--least"}) {
+                removeStyle(root, property);
+            }
+            scale_ = std::max(fit, leastScale());
+        } else {
+            scale_ = std::max({fit * zoom_, leastScale(), floor});
+            const double drillWidth = ui::kClientWidth * scale_;
+            const double drillHeight = ui::kClientHeight * scale_;
+            setStyle(root, "--vw", px(drillWidth));
+            setStyle(root, "--vh", px(drillHeight));
+            setStyle(root, "--x", px(std::max(0.0, (shownWidth - drillWidth) / 2)));
+            setStyle(root, "--y", px(std::max(0.0, (shownHeight - drillHeight) / 2)));
+            setStyle(root, "--least", "0px");
+            scrolls = drillWidth > width + 0.5 || drillHeight > height + 0.5;
         }
     }
-    if (!fitted) {
-        for (const char* property : {"--vw", "--vh", "--x", "--y"}) removeStyle(root, property);
-        scale_ = std::min(width / ui::kClientWidth, height / ui::kClientHeight);
+    if (scrolls) {
+        setAttribute(root, "data-scroll", "");
+    } else {
+        root.call<void>("removeAttribute", val("data-scroll"));
     }
     if (!(scale_ > 0)) scale_ = 1;
     picture1_->setResolution(ratio * scale_);
+    // A zoom leaves the focused control where the pupil can see it.
+    const val focused = document()["activeElement"];
+    if (scrolls && changed && !focused.isNull() && root_.call<bool>("contains", focused)) {
+        val where = val::object();
+        where.set("block", val("nearest"));
+        where.set("inline", val("nearest"));
+        focused.call<void>("scrollIntoView", where);
+    }
+}
+
+// The least scale at which every caption shown fits its box at the browser's minimum font size,
+// which enlarges any text the page asks smaller: 0 where there is none below the window's own
+// sizes. A caption's line is one em high in the drill's faces; its width is measured, per pixel
+// of its font, as it is now, reader's text spacing and all.
+double Form1Page::fontFloor() {
+    minimumFont_ = pixels(window().call<val>("getComputedStyle", probe_)["fontSize"]);
+    if (!(minimumFont_ > 1.5)) return 0;
+    double floor = 0;
+    for (std::size_t i = 0; i < kControls.size(); ++i) {
+        const ui::ControlRow& row = kControls[i];
+        const bool lettered = row.kind == ui::Kind::Label || row.kind == ui::Kind::TextBox ||
+                              row.kind == ui::Kind::CommandButton;
+        val& element = controls_[i]->element();
+        if (!lettered || !element.call<bool>("checkVisibility")) continue;
+        const ui::Rect box = ui::box(row);
+        floor = std::max(floor, minimumFont_ / box.height);
+        if (row.kind == ui::Kind::TextBox) continue;
+        val range = document().call<val>("createRange");
+        range.call<void>("selectNodeContents", element);
+        const double textWidth = range.call<val>("getBoundingClientRect")["width"].as<double>();
+        const double font = pixels(window().call<val>("getComputedStyle", element)["fontSize"]);
+        // A button's border and a rounding's worth of room.
+        if (textWidth > 0 && font > 0) {
+            floor = std::max(floor, minimumFont_ * textWidth / font / (box.width - 4));
+        }
+    }
+    return floor;
 }
 
 // A change of the device pixel ratio without a resize, as when the window moves to another
@@ -180,6 +272,14 @@ bool Form1Page::handle(Event event, val domEvent) {
             break;
         case DialogClose:
             return ended_;
+        case FrameDrawn:
+            // The frame's own work, what assistive technology is told among it, is over once
+            // its callbacks are.
+            window().call<void>("setTimeout", listener(Leave), 0, val::null());
+            break;
+        case Leave:
+            for (auto& control : controls_) control->leave();
+            break;
     }
     return false;
 }
@@ -187,13 +287,19 @@ bool Form1Page::handle(Event event, val domEvent) {
 // A click or a key on whichever control it targets: buttons take both, boxes keys.
 void Form1Page::controlEvent(Event event, val& domEvent) {
     const std::size_t target = ui::rowOf(domEvent["target"]["id"].as<std::string>());
-    if (target == kControls.size()) return;
+    if (target == kControls.size() || controls_[target]->leaving()) return;
     const ui::Kind kind = kControls[target].kind;
     if (kind == ui::Kind::CommandButton) {
         if (event == Click) driver_.click(target);
         if (event == KeyDown) keyDownOnButton(target, domEvent);
     }
     if (kind == ui::Kind::TextBox && event == KeyDown) keyDownInBox(target, domEvent);
+    const auto leaving = [](const std::unique_ptr<Element>& control) { return control->leaving(); };
+    if (std::any_of(controls_.begin(), controls_.end(), leaving)) {
+        window().call<void>("requestAnimationFrame", listener(FrameDrawn));
+    }
+    // New captions may need more room at the browser's minimum font size.
+    if (minimumFont_ > 1.5) layout();
 }
 
 // Enter goes to the logic as code 13 and does nothing else: no form is submitted, and the

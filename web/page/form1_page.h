@@ -13,6 +13,7 @@
 #include "web/page/canvas.h"
 #include "web/page/dom.h"
 #include "web/page/element.h"
+#include "web/page/zoom_gauge.h"
 
 namespace web {
 
@@ -31,7 +32,9 @@ class Form1Page final : private ui::FrontEnd {
         ResolutionChange,
         DialogOk,
         DialogKeyDown,
-        DialogClose
+        DialogClose,
+        FrameDrawn,
+        Leave
     };
 
     // Opens the one page of the run, drawing from `random`, which must outlive it.
@@ -50,6 +53,7 @@ class Form1Page final : private ui::FrontEnd {
     Control& make(std::size_t row, Arguments&&... arguments);
     void build();
     void layout();
+    double fontFloor();
     void watchResolution();
     void controlEvent(Event event, val& domEvent);
     void keyDownInBox(std::size_t row, val& event);
@@ -69,6 +73,14 @@ class Form1Page final : private ui::FrontEnd {
     val dialog_ = val::null();
     val resizeListener_ = val::null();
     val viewport_ = val::null();
+    val probe_ = val::null();
+    ZoomGauge gauge_;
+    double zoom_ = 1;
+    double minimumFont_ = 0;
+    double lastWidth_ = 0;
+    double lastHeight_ = 0;
+    double lastRatio_ = 0;
+    // CSS pixels for each of the window's own.
     double scale_ = 1;
     bool ended_ = false;
 };

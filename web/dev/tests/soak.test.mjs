@@ -211,17 +211,21 @@ function screen(controls) {
 // canvas's store as many pixels as the screen gives it; for the layout viewport or the visual
 // one, which agree here.
 function brokenLayout(s) {
-  const faults = s.views.map(([width, height]) => {
-    const scale = Math.min(width / 415, height / 468);
+  const faults = s.views.map(([width, height], view) => {
+    // Fitted to the page, the window is never scaled below its smallest caption's 10 CSS pixels,
+    // and the page then scrolls; fitted to what a keyboard leaves, it is.
+    const fit = Math.min(width / 415, height / 468);
+    const scale = view === 0 ? Math.max(fit, 10 / 13) : fit;
     const [left, top, w, h] = s.box;
     const slack = 0.5 / s.ratio + 0.05;
     if (Math.abs(w - 415 * scale) > 0.05 || Math.abs(h - 468 * scale) > 0.05) {
       return `the window box is ${w} x ${h}, not 415 x 468 scaled by ${scale} to fit ${width} x ${height}`;
     }
-    if (left < -0.05 || top < -0.05 || left + w > width + 0.05 || top + h > height + 0.05) {
+    // Larger than the page, it scrolls; else it lies inside, centred.
+    if (scale === fit && (left < -0.05 || top < -0.05 || left + w > width + 0.05 || top + h > height + 0.05)) {
       return `the window box at ${s.box} is not inside the viewport ${width} x ${height}`;
     }
-    if (Math.abs(left - (width - w) / 2) > slack || Math.abs(top - (height - h) / 2) > slack) {
+    if (scale === fit && (Math.abs(left - (width - w) / 2) > slack || Math.abs(top - (height - h) / 2) > slack)) {
       return `the window box at ${left}, ${top} is not centred in ${width} x ${height}`;
     }
     const store = [Math.round(400 * (s.ratio * scale)), Math.round(233 * (s.ratio * scale))];
@@ -505,9 +509,15 @@ class Soak {
   async setMetrics(view, what) {
     if (!affordable(view)) view = { ...view, ratio: 1 };
     this.note(`${what} ${view.width} x ${view.height} at ${view.ratio}`);
-    const metrics = (width) => this.cdp.send('Emulation.setDeviceMetricsOverride', {
-      width, height: view.height, deviceScaleFactor: view.ratio, mobile: false,
-    });
+    // The window resized with the viewport, as Playwright's own viewport does: a page that reads
+    // its window's outer size, to tell the browser's zoom, sees one that goes with it.
+    const { windowId } = await this.cdp.send('Browser.getWindowForTarget');
+    const metrics = (width) => Promise.all([
+      this.cdp.send('Browser.setWindowBounds', { windowId, bounds: { width, height: view.height } }),
+      this.cdp.send('Emulation.setDeviceMetricsOverride', {
+        width, height: view.height, deviceScaleFactor: view.ratio, mobile: false,
+      }),
+    ]);
     const nudge = view.ratio !== this.view.ratio && view.width === this.view.width && view.height === this.view.height;
     this.view = view;
     await Promise.all(nudge ? [metrics(view.width + 1), metrics(view.width)] : [metrics(view.width)]);

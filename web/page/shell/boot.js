@@ -104,6 +104,13 @@
     fail('このブラウザーでは WebAssembly が使えないか、止められています。');
   }
 
+  // The start button has the focus from the start, as autofocus would give it; but not inside
+  // another site's page, whose own focus it would take (and where autofocus is refused).
+  document.addEventListener('DOMContentLoaded', function () {
+    var start = document.getElementById('Command1');
+    if (start && window.top === window) start.focus();
+  });
+
   // A click, a tap, a key or a screen reader's press on the start button before the program is
   // ready; it is made again once the program is.
   document.addEventListener('click', function (event) {
