@@ -52,10 +52,13 @@ WEB_PACKAGES=(cmake ninja-build emscripten fonttools python3-brotli fonts-ipafon
 # What the page's tests need besides: the browsers of the three engines (WebKit through its
 # WebDriver and MiniBrowser), and an X server, the accessibility bus and its Python client for
 # the test through AT-SPI; the web servers and the caching proxy schools run, which the tests
-# start on ports of their own (the packages' own services are not needed). Node and npm may come
-# from elsewhere than Debian, so they are looked for as commands.
+# start on ports of their own (the packages' own services are not needed); poppler's pdftoppm for
+# the printed page's pixels; Orca with its speech and a window manager for the page in Firefox
+# played by ear. Node and npm may come from elsewhere than Debian, so they are looked for as
+# commands.
 WEB_TEST_PACKAGES=(chromium firefox-esr webkit2gtk-driver xvfb xauth x11-utils xdotool
-    dbus-daemon at-spi2-core python3-pyatspi nginx apache2 squid)
+    dbus-daemon at-spi2-core python3-pyatspi nginx apache2 squid poppler-utils
+    orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng openbox)
 # What the Windows program needs, cross-compiled with mingw-w64, and its tests under Wine: Wine
 # and its own fonts (Debian only recommends them), GoogleTest's sources, the IPA fonts that stand
 # for MS Gothic, and an X server with the tools that drive it, look at it and read its pixels;

@@ -21,8 +21,9 @@ const ARGS = ['--disable-background-networking', '--disable-component-update', '
 // without it.
 const playwright = () => import('playwright-core').then((module) => module.chromium);
 
-export async function launch() {
-  return (await playwright()).launch({ executablePath: await findChromium(), args: ARGS });
+// `args` are switches of Chromium's own besides, say a pupil's setting.
+export async function launch({ args = [] } = {}) {
+  return (await playwright()).launch({ executablePath: await findChromium(), args: [...ARGS, ...args] });
 }
 
 // Until the service worker of the page's build is in charge, with every file kept.
@@ -38,7 +39,9 @@ export async function workerReady(page) {
 // A browser with a profile of its own in DIR, not an incognito one, as a pupil's is.
 export async function launchProfile(dir, options = {}) {
   const chromium = await playwright();
-  return chromium.launchPersistentContext(dir, { executablePath: await findChromium(), args: ARGS, ...options });
+  return chromium.launchPersistentContext(dir, {
+    executablePath: await findChromium(), ...options, args: [...ARGS, ...(options.args ?? [])],
+  });
 }
 
 // Lighthouse's report of `url` on its mobile or desktop preset, for the categories given. It

@@ -1,0 +1,223 @@
+# SPDX-FileCopyrightText: 2026 The sector-drill authors
+# SPDX-License-Identifier: MIT
+"""Plays the page in Firefox by ear through Orca, the screen reader, with its default settings:
+only the keys a pupil presses, and every answer worked out from what Orca said. After the start
+and after every judgement, the focus moves into the box to type in, and Orca must say so (the box
+by its name, as an entry): without that Orca stays in browse mode, where the pupil's digits are
+Orca's commands and never reach the box. Each run is a new Firefox with a new profile; the words
+come from the SPEECH OUTPUT lines of Orca's debug log.
+Usage: orca_firefox_test.py SITE SERVE NODE LOG RUNS (under an X server, a window manager and the
+buses of assistive technology, with speech going to a silent audio device)."""
+
+import math
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+QUESTION = r"第(\d+)問。(分母|分子)は(\d+)。(分子|分母)を入れてください。中心角(\d+)°のおうぎ形。"
+# Orca's words when the focus lands in a box: its name and role, then what it holds.
+ENTRY = r"(分子|分母) entry\b.*"
+
+# A closed network and no first-run pages: only the page's own server is asked for anything.
+PREFS = {
+    "browser.shell.checkDefaultBrowser": False,
+    "browser.startup.homepage_override.mstone": "ignore",
+    "browser.aboutwelcome.enabled": False,
+    "browser.startup.firstrunSkipsHomepage": True,
+    "datareporting.policy.dataSubmissionEnabled": False,
+    "toolkit.telemetry.reportingpolicy.firstRun": False,
+    "app.normandy.enabled": False,
+    "app.update.auto": False,
+    "messaging-system.rsexperimentloader.enabled": False,
+    "network.captive-portal-service.enabled": False,
+    "network.connectivity-service.enabled": False,
+    "browser.safebrowsing.malware.enabled": False,
+    "browser.safebrowsing.phishing.enabled": False,
+    "extensions.update.enabled": False,
+    "extensions.getAddons.cache.enabled": False,
+    "browser.newtabpage.enabled": False,
+    "browser.translations.enable": False,
+    "browser.tabs.warnOnClose": False,
+    "signon.rememberSignons": False,
+}
+
+
+class Speech:
+    """What Orca has said, read from its debug log as it grows."""
+
+    def __init__(self, path):
+        self.path = path
+        self.read = 0  # bytes of the log read so far
+        self.rest = b""  # an unfinished last line
+        self.spoken = []
+        self.offset = 0  # the utterances before this one are heard
+
+    def lines(self):
+        try:
+            with open(self.path, "rb") as log:
+                log.seek(self.read)
+                chunk = log.read()
+        except FileNotFoundError:
+            return self.spoken
+        self.read += len(chunk)
+        *complete, self.rest = (self.rest + chunk).split(b"\n")
+        for line in complete:
+            match = re.search(r"SPEECH OUTPUT: '(.*?)'", line.decode("utf-8", "replace"))
+            if match:
+                self.spoken.append(match.group(1))
+        return self.spoken
+
+    def wait(self, pattern, what, timeout=20):
+        """The first utterance after the last one heard that matches pattern; every utterance up
+        to it counts as heard. None when it never comes."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            spoken = self.lines()
+            for i in range(self.offset, len(spoken)):
+                match = re.fullmatch(pattern, spoken[i])
+                if match:
+                    self.offset = i + 1
+                    return match
+            time.sleep(0.05)
+        print("  never heard %s; Orca said: %r" % (what, self.lines()[self.offset:]))
+        return None
+
+    def heard_since(self, start, pattern):
+        return any(re.fullmatch(pattern, line) for line in self.lines()[start:])
+
+
+def keys(*names):
+    subprocess.run(["xdotool", "key", "--delay", "60", *names], check=True)
+
+
+def typed(text):
+    subprocess.run(["xdotool", "type", "--delay", "60", text], check=True)
+
+
+class Question:
+    def __init__(self, match):
+        self.number = int(match.group(1))
+        self.given, self.asked = match.group(2), match.group(4)
+        self.angle = int(match.group(5))
+        g = math.gcd(self.angle, 360)
+        self.numerator, self.denominator = self.angle // g, 360 // g
+
+    def answer(self, value):
+        """Types into the box that has the focus and goes on to 判定 with Enter, as the pupil
+        does: in the denominator box one Enter more, through the given numerator."""
+        if value is not None:
+            typed(str(value))
+        keys(*(["Return"] * (2 if self.asked == "分子" else 3)))
+
+    def right(self):
+        return self.numerator if self.asked == "分子" else self.denominator
+
+
+def heard_focus(speech, since):
+    """Whether Orca spoke the focus landing in a box since the utterance `since`, before or
+    after the words of the event."""
+    return speech.heard_since(since, ENTRY) or bool(speech.wait(ENTRY, "the focus in the box", 5))
+
+
+def play(speech, firefox, url, work):
+    """One run: a new Firefox on the page, the start and three judgements. Returns the moves of
+    the focus into a box that Orca did not speak, and whether the run got through."""
+    profile = tempfile.mkdtemp(dir=work)
+    with open(os.path.join(profile, "user.js"), "w") as prefs:
+        for name, value in PREFS.items():
+            prefs.write('user_pref("%s", %s);\n' % (name, str(value).lower()))
+    browser = subprocess.Popen(
+        [firefox, "--no-remote", "--new-instance", "--profile", profile, "-width", "640",
+         "-height", "520", url],
+        env={**os.environ, "MOZ_CRASHREPORTER_DISABLE": "1"},
+        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    unheard = []
+    try:
+        # The focus is on the start button from the start, which Orca does not speak while the
+        # page loads; it says the page has loaded, then reads it.
+        if not speech.wait(r"Finished loading .*", "the page loaded", 60):
+            return ["the page"], False
+        # The pupil listens to the page a moment (not a wait for anything: what follows waits
+        # for Orca's words), then looks round with Tab and comes back to the start button, which
+        # Orca then has for its place in the page, and presses it.
+        time.sleep(1.5)
+        keys("Tab")
+        speech.wait(r".*おうぎ形の図.*", "the figure")
+        keys("shift+Tab")
+        if not speech.wait(r"ここをクリックしてスタート！ push button.*", "the start button"):
+            return ["the start button"], False
+        start = len(speech.lines())
+        keys("space")
+        match = speech.wait(QUESTION, "the first question")
+        if not match:
+            return ["the start"], False
+        question = Question(match)
+        # Orca speaks the live region and the focus in either order.
+        if not heard_focus(speech, start):
+            unheard.append("after the start")
+        # A wrong answer, an empty one, then the right one; each moves the focus from 判定 back
+        # to the box, and Orca must follow it there.
+        steps = [
+            (question.numerator + question.denominator,
+             r"不正解。ヒントは%d°/360°。(分子|分母)を入れてください。" % question.angle),
+            (None, r"未入力。(分子|分母)を入れてください。"),
+            (question.right(), r"正解。" + QUESTION),
+        ]
+        for i, (value, words) in enumerate(steps, 1):
+            before = len(speech.lines())
+            question.answer(value)
+            if not speech.wait(words, "judgement %d" % i):
+                return unheard + ["judgement %d" % i], False
+            if not heard_focus(speech, before):
+                unheard.append("after judgement %d" % i)
+        return unheard, True
+    finally:
+        browser.terminate()
+        try:
+            browser.wait(20)
+        except subprocess.TimeoutExpired:
+            browser.kill()
+            browser.wait()
+        shutil.rmtree(profile, ignore_errors=True)
+
+
+def main():
+    site, serve, node, log, runs = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4], int(sys.argv[5])
+    firefox = shutil.which("firefox-esr") or shutil.which("firefox")
+    work = tempfile.mkdtemp()
+    speech = Speech(log)
+    server = subprocess.Popen([node, serve, site, "0"], stdout=subprocess.PIPE, text=True)
+    url = re.search(r"http://\S+", server.stdout.readline()).group(0)
+    # Orca's debug file is written block by block; on a terminal Python writes it line by line,
+    # so Orca runs under script(1) with the log as its terminal.
+    orca = subprocess.Popen(["script", "-qfec", "/usr/bin/python3 /usr/bin/orca "
+                             "--debug-file=/dev/tty -u \"$ORCA_PREFS\"", log],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    failed = 0
+    try:
+        if not speech.wait(r"Screen reader on\.", "that it is on", timeout=40):
+            print("FAIL: Orca did not start")
+            return 1
+        for run in range(1, runs + 1):
+            unheard, whole = play(speech, firefox, url, work)
+            ok = whole and not unheard
+            failed += not ok
+            print("run %d: %s%s" % (run, "ok" if ok else "FAIL",
+                                     "" if ok else ": focus unheard " + ", ".join(unheard)))
+    finally:
+        server.terminate()
+        server.wait()
+        # Orca itself, then script(1) around it.
+        subprocess.run(["pkill", "-TERM", "-P", str(orca.pid)], check=False)
+        orca.terminate()
+        orca.wait(10)
+        shutil.rmtree(work, ignore_errors=True)
+    print("orca with firefox: %d of %d runs failed" % (failed, runs))
+    return 1 if failed else 0
+
+
+sys.exit(main())
