@@ -340,10 +340,16 @@ int messageBox(double seconds) {
     GetWindowRect(box, &r);
     line("frame " + rectText(r));
     line("title \"" + windowText(box) + "\"");
-    // A message box's text is the static control of id 0xFFFF; its icon, where it has one, that
-    // of id 0x14.
+    // A message box's text is the static control of id 0xFFFF; its icon, where it shows one, a
+    // static control of the icon's style that holds one.
     line("text \"" + windowText(GetDlgItem(box, 0xFFFF)) + "\"");
-    line(std::string("icon ") + (GetDlgItem(box, 0x14) ? "yes" : "no"));
+    bool icon = false;
+    for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        const auto style = static_cast<DWORD>(GetWindowLongPtrW(child, GWL_STYLE));
+        icon = icon || (className(child) == "Static" && (style & SS_TYPEMASK) == SS_ICON &&
+                        IsWindowVisible(child) && SendMessageW(child, STM_GETICON, 0, 0));
+    }
+    line(std::string("icon ") + (icon ? "yes" : "no"));
     for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
         if (className(child) != "Button" || !IsWindowVisible(child)) continue;
         GetWindowRect(child, &r);

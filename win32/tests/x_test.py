@@ -207,7 +207,14 @@ class Drill:
         return lines[0].split(" ", 1)[1] if lines else "?"
 
     def tree(self):
-        return self.probe("tree")[1]
+        """What a screen reader reads; asked again while the program is too busy to answer (a
+        loaded machine, Wine's services still starting)."""
+        deadline = time.monotonic() + 30
+        while True:
+            lines = self.probe("tree")[1]
+            if (lines and lines[0].startswith("client")) or time.monotonic() > deadline:
+                return lines
+            time.sleep(0.2)
 
     def key(self, *keys):
         subprocess.run(["xdotool", "key", "--delay", "40", *keys], check=True)
@@ -473,7 +480,8 @@ def scenario_start(drill):
     check(wrong.pixel(50, 396) == BLACK, "the hint's bar: %s" % hexed(wrong.pixel(50, 396)))
     check(wrong.count(BOXES["Label9"], reddish) > 20, "the angle in red")
     check(wrong.count(BOXES["Label6"], dark) > 20, " 360 in black")
-    check(wrong.count(BOXES["Label11"], dark) > 5, "= in black")
+    # The = of Label11, on the blank block of Label10, clear of the two bars either side.
+    check(wrong.count((110, 385, 20, 25), dark) > 10, "= in black, on its block")
     check(drill.focus() == "Text2", "after a miss the focus is on the numerator box")
     # The mark, painted again with ×, stays behind 判定 where the two overlap by a pixel.
     check(wrong.pixel(304, 395) != YELLOW, "判定 lies over the verdict mark: %s" %
