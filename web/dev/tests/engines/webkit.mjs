@@ -145,30 +145,51 @@ export const webkit = {
         NO_AT_BRIDGE: '1',
       };
       delete env.WAYLAND_DISPLAY;
-      const driver = startProgram(await findProgram('WEBKIT_WEBDRIVER', ['WebKitWebDriver']), [`--port=${port}`], { env });
+      // The driver, started anew if need be: on a loaded machine a MiniBrowser it launches now and
+      // then never opens its session, and the driver answers nothing more.
+      const program = await findProgram('WEBKIT_WEBDRIVER', ['WebKitWebDriver']);
+      let driver;
+      const startDriver = async () => {
+        await driver?.end();
+        const port = await freePort();
+        driver = startProgram(program, [`--port=${port}`], { env });
+        driver.port = port;
+        for (let ready = false; !ready;) {
+          if (driver.exitCode !== null) throw new Error(`WebKitWebDriver ended: ${driver.log}`);
+          ready = await fetch(`http://127.0.0.1:${port}/status`).then((r) => r.ok, () => false);
+          if (!ready) await new Promise((resolve) => setTimeout(resolve, 50));
+        }
+      };
+      await startDriver();
       started.push({ close: () => driver.end() });
-      for (let ready = false; !ready;) {
-        if (driver.exitCode !== null) throw new Error(`WebKitWebDriver ended: ${driver.log}`);
-        ready = await fetch(`http://127.0.0.1:${port}/status`).then((r) => r.ok, () => false);
-        if (!ready) await new Promise((resolve) => setTimeout(resolve, 50));
-      }
       const binary = await findMiniBrowser();
+      const session = () => WebDriver.newSession({
+        hostname: '127.0.0.1',
+        port: driver.port,
+        path: '/',
+        logLevel: 'silent',
+        // A command is never sent twice: a second press of a key is a second press. A minute for
+        // an answer, far more than any takes on a loaded machine.
+        connectionRetryCount: 0,
+        connectionRetryTimeout: 60000,
+        capabilities: {
+          'wdio:enforceWebDriverClassic': true,
+          'webkitgtk:browserOptions': { binary, args: ['--automation'] },
+        },
+      });
       const pages = new Set();
       return {
         async newPage({ width = 415, height = 468 } = {}) {
-          const client = await WebDriver.newSession({
-            hostname: '127.0.0.1',
-            port,
-            path: '/',
-            logLevel: 'warn',
-            connectionRetryCount: 0,
-            capabilities: {
-              'wdio:enforceWebDriverClassic': true,
-              'webkitgtk:browserOptions': { binary, args: ['--automation'] },
-            },
-          }).catch((error) => {
-            throw new Error(`no WebKit session: ${error.message}\n${driver.log}`);
-          });
+          let client;
+          try {
+            client = await session();
+          } catch (first) {
+            process.stderr.write(`WebKit opened no session (${first.message}); its driver started again\n${driver.log}\n`);
+            await startDriver();
+            client = await session().catch((error) => {
+              throw new Error(`no WebKit session: ${error.message}\n${driver.log}`);
+            });
+          }
           const page = new WebKitPage(client);
           pages.add(page);
           const close = page.close.bind(page);
