@@ -224,15 +224,17 @@ double Form1Page::fontFloor() {
         val& element = controls_[i]->element();
         if (!lettered || !element.call<bool>("checkVisibility")) continue;
         const ui::Rect box = ui::box(row);
-        floor = std::max(floor, minimumFont_ / box.height);
+        // Room for a box's edges, in CSS pixels, which do not scale: a button's border, a
+        // pixel's rounding elsewhere.
+        const double edges = row.kind == ui::Kind::CommandButton ? 6 : 1;
+        floor = std::max(floor, (minimumFont_ + edges) / box.height);
         if (row.kind == ui::Kind::TextBox) continue;
         val range = document().call<val>("createRange");
         range.call<void>("selectNodeContents", element);
         const double textWidth = range.call<val>("getBoundingClientRect")["width"].as<double>();
         const double font = pixels(window().call<val>("getComputedStyle", element)["fontSize"]);
-        // A button's border and a rounding's worth of room.
         if (textWidth > 0 && font > 0) {
-            floor = std::max(floor, minimumFont_ * textWidth / font / (box.width - 4));
+            floor = std::max(floor, (minimumFont_ * textWidth / font + edges) / box.width);
         }
     }
     return floor;

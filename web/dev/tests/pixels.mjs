@@ -72,8 +72,10 @@ export const TEXT_SPACING = '* { line-height: 1.5 !important; letter-spacing: 0.
 // The ink of the caption of element `id` as it shows, in the viewport's device pixels: drawn,
 // then drawn at no size (a colour of none would not do where the system forces its colours);
 // the pixels that differ are the caption's, wherever they fall, and none where something covers
-// or cuts it. `count` of them, and the box round them, in CSS pixels.
-export async function ink(page, id) {
+// or cuts it. `count` of them, and the box round them, in CSS pixels. With `alone`, every other
+// control of the window hidden, so that nothing else can cover it.
+export async function ink(page, id, { alone = false } = {}) {
+  const off = alone ? await overlay(page, `#Form1 > :not(#${id}) { visibility: hidden !important }`) : null;
   const before = await viewPixels(page);
   const style = (none) => page.evaluate(([id, none]) => {
     const style = document.getElementById(id).style;
@@ -85,6 +87,7 @@ export async function ink(page, id) {
   const after = await viewPixels(page);
   await style(false);
   await frames(page);
+  await off?.();
   let count = 0;
   const box = [Infinity, Infinity, -Infinity, -Infinity];
   for (let y = 0; y < before.height; ++y) {
@@ -102,8 +105,9 @@ export async function ink(page, id) {
   return { count, box: box.map((v) => v / before.ratio) };
 }
 
-// Every caption shown within its box and on one line: its text's box inside the control's, by
-// a pixel, where the browser's minimum font size may have enlarged it.
+// Every caption shown within its box and on one line: its text's box, a line of one em, inside
+// the control's but for two pixels of rounding, where the browser's minimum font size may have
+// enlarged it.
 export const captionsInBoxes = (page) => page.evaluate(() => {
   const out = [];
   for (const element of document.querySelectorAll('#Form1 .label, #Form1 button')) {
@@ -113,7 +117,7 @@ export const captionsInBoxes = (page) => page.evaluate(() => {
     const text = range.getBoundingClientRect();
     const lines = new Set([...range.getClientRects()].map((r) => Math.round(r.top))).size;
     const b = element.getBoundingClientRect();
-    const inside = text.left >= b.left - 1 && text.right <= b.right + 1 && text.top >= b.top - 1 && text.bottom <= b.bottom + 1;
+    const inside = text.left >= b.left - 2 && text.right <= b.right + 2 && text.top >= b.top - 2 && text.bottom <= b.bottom + 2;
     if (!inside || lines > 1) out.push(`${element.id} "${element.textContent}" ${lines} lines, text ${Math.round(text.left)}..${Math.round(text.right)} x ${Math.round(text.top)}..${Math.round(text.bottom)} in ${Math.round(b.left)}..${Math.round(b.right)} x ${Math.round(b.top)}..${Math.round(b.bottom)}`);
   }
   return out;

@@ -185,15 +185,19 @@ async function zoomingBrowser(name, { minimumFont = 0, size = '1280,800' } = {})
   }
   // A window on a screen of its own size, as on a desktop (headless, the screen is smaller).
   const context = await launchProfile(dir, { viewport: null, args: [`--window-size=${size}`, '--screen-info={1920x1080}'] });
-  const settings = await context.newPage();
-  await settings.goto('chrome://settings/appearance');
   const page = context.pages()[0];
   page.errors = [];
   page.on('pageerror', (error) => page.errors.push(error.message));
+  let settings = null;
   return {
     context,
     page,
+    // (The settings page, once open, holds the minimum font size to its own slider's 24 pixels.)
     async zoom(factor) {
+      if (!settings) {
+        settings = await context.newPage();
+        await settings.goto('chrome://settings/appearance');
+      }
       await settings.evaluate((factor) => new Promise((done) => chrome.settingsPrivate.setDefaultZoom(factor, done)), factor);
       await page.bringToFront();
       await page.waitForFunction((factor) => Math.abs(devicePixelRatio - factor) < 0.01, factor);
@@ -245,32 +249,41 @@ describe('the browser\'s zoom', () => {
     await browser.context.close();
   });
 
-  test('with a minimum font size of 24 pixels, at 100 and 400 % and in a small window, every caption stays within its box on one line', async () => {
-    const browser = await zoomingBrowser('minimum-font', { minimumFont: 24 });
-    const { page } = browser;
-    await page.goto(env.server.url + WORKED);
-    await drillShown(page);
-    assert.equal(await page.evaluate(() => getComputedStyle(document.getElementById('Command1')).fontSize), '24px',
-      'the minimum font size is in force');
-    const check = async (what) => assert.deepEqual(await captionsInBoxes(page), [], what);
-    for (const factor of [1, 4]) {
-      await browser.zoom(factor);
-      await check(`the start screen at ${factor * 100} %`);
-    }
-    await page.click('#Command1');
-    await answerByKeyboard(page, String(fraction((await question(page)).angle).numerator));
-    await answerByKeyboard(page, 'x');
-    for (const factor of [4, 1]) {
-      await browser.zoom(factor);
-      await check(`the answer row and the count at ${factor * 100} %`);
-    }
-    // A window no larger than the drill's own size.
-    await page.setViewportSize({ width: 415, height: 468 });
-    await frames(page);
-    await check('at the window\'s own size');
-    assert.deepEqual(page.errors, []);
-    await browser.context.close();
-  });
+  // Chrome's settings go up to 24 pixels, at every zoom; Firefox's, and Chrome's own preference,
+  // further, here at 100 %.
+  for (const [minimumFont, zooms] of [[24, [1, 4]], [32, []]]) {
+    test(`with a minimum font size of ${minimumFont} pixels, at ${[1, ...zooms].map((z) => `${z * 100} %`).join(' and ')} and in a small window, every caption stays within its box on one line`, async () => {
+      const browser = await zoomingBrowser(`minimum-font-${minimumFont}`, { minimumFont });
+      const { page } = browser;
+      await page.goto(env.server.url + WORKED);
+      await drillShown(page);
+      assert.equal(await page.evaluate(() => getComputedStyle(document.getElementById('Command1')).fontSize), `${minimumFont}px`,
+        'the minimum font size is in force');
+      const check = async (what) => assert.deepEqual(await captionsInBoxes(page), [], what);
+      await check('the start screen');
+      for (const factor of zooms) {
+        await browser.zoom(factor);
+        await check(`the start screen at ${factor * 100} %`);
+      }
+      await page.click('#Command1');
+      await answerByKeyboard(page, String(fraction((await question(page)).angle).numerator));
+      await answerByKeyboard(page, 'x');
+      await check('the answer row and the count');
+      for (const factor of [...zooms].reverse()) {
+        await browser.zoom(factor);
+        await check(`the answer row and the count at ${factor * 100} %`);
+      }
+      // A small phone's window, where the drill's own scale would leave the start caption no room.
+      await page.setViewportSize({ width: 320, height: 480 });
+      await frames(page);
+      await check('the answer row in a small window');
+      await page.reload();
+      await drillShown(page);
+      await check('the start screen in a small window');
+      assert.deepEqual(page.errors, []);
+      await browser.context.close();
+    });
+  }
 });
 
 describe('WCAG\'s text spacing', () => {
@@ -295,12 +308,25 @@ describe('WCAG\'s text spacing', () => {
     await answerByKeyboard(page, '123');
     await page.keyboard.press('Enter');
     const plain = await inks();
+    // Without the spacing, each label's line starts at its box's top, as the window draws them.
+    const lineTops = await page.evaluate((ids) => ids.map((id) => {
+      const element = document.getElementById(id);
+      const range = document.createRange();
+      range.selectNodeContents(element);
+      return [id, range.getBoundingClientRect().top - element.getBoundingClientRect().top];
+    }), CAPTIONS.filter((id) => id.startsWith('Label')));
+    for (const [id, offset] of lineTops) assert.ok(Math.abs(offset) < 0.5, `${id}'s line ${offset} px below its top`);
     off = await overlay(page, TEXT_SPACING);
     const spaced = await inks();
     for (const id of CAPTIONS) {
-      // As much ink as without the spacing, give or take the smoothing of edges: none cut off by
-      // its box or covered by another control.
+      // As much ink as without the spacing, give or take the smoothing of edges, none cut off by
+      // its box; as much as with no other control drawn, none covered by another; and no higher
+      // or lower than without the spacing.
       assert.ok(spaced[id].count >= 0.9 * plain[id].count, `${id}: ${spaced[id].count} of ${plain[id].count} pixels of ink`);
+      const alone = await ink(page, id, { alone: true });
+      assert.ok(spaced[id].count >= 0.99 * alone.count, `${id}: ${spaced[id].count} pixels of ink shown of ${alone.count}`);
+      const middle = (ink) => (ink.box[1] + ink.box[3]) / 2;
+      assert.ok(Math.abs(middle(spaced[id]) - middle(plain[id])) <= 1, `${id}'s ink moved from ${middle(plain[id])} to ${middle(spaced[id])}`);
     }
     // No caption's ink over another's.
     for (const a of CAPTIONS) {
