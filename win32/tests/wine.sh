@@ -8,6 +8,7 @@
 #                            to BASE's files but for the registry, which Wine rewrites
 #   wine_dpi DPI             the prefix's screen DPI, as Windows' display settings set it
 #   wine_high_contrast       the system colours of Windows' High Contrast Black
+#   wine_desktop SIZE        every window inside a Wine desktop of that size
 
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
@@ -79,5 +80,11 @@ wine_high_contrast() {
     # the scheme's colours.
     wine reg add 'HKCU\Software\Microsoft\Windows\CurrentVersion\ThemeManager' /v ThemeActive \
         /t REG_SZ /d 0 /f >/dev/null
+    wineserver -w
+}
+
+wine_desktop() {
+    wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /t REG_SZ /d Default /f >/dev/null
+    wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /t REG_SZ /d "$1" /f >/dev/null
     wineserver -w
 }

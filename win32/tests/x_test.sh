@@ -11,7 +11,10 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../tests/xvfb.sh"
 source "$here/wine.sh"
 
-XVFB_SCREEN=1024x768x24 x_session
+# The screen of the Linux window's tests, and a larger one for the window at a larger scale, unless
+# XVFB_SCREEN says otherwise.
+[ "$dpi" = 96 ] || XVFB_SCREEN=${XVFB_SCREEN:-1024x768x24}
+x_session
 prefix="$tree/wine-tests/$scenario-$dpi"
 end() {
     # This prefix's own wineserver, and every program under it, end with the test.
@@ -23,6 +26,9 @@ trap end EXIT
 wine_prefix_copy "$tree/wine-prefix" "$prefix"
 [ "$dpi" = 96 ] || wine_dpi "$dpi"
 [ "$scenario" != contrast ] || wine_high_contrast
+# With WINE_DESKTOP=WIDTHxHEIGHT, inside a Wine desktop of that size, as for the manual's pictures:
+# Wine draws a desktop behind the windows, as on Windows.
+[ -z "${WINE_DESKTOP:-}" ] || wine_desktop "$WINE_DESKTOP"
 
 python3 "$here/x_test.py" "$scenario" --program "$program" --probe "$probe" --version "$version" \
     --scale "$(awk "BEGIN { print $dpi / 96 }")" --work "$work"
