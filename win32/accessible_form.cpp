@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "win32/accessible_form.h"
 
+#include "win32/oleacc.h"
 #include "win32/painted_control.h"
 
 namespace win32 {
@@ -10,8 +11,9 @@ namespace {
 // The windowed control's own object, as its parent hands it out.
 IDispatch* objectOf(HWND window) {
     IDispatch* object = nullptr;
-    if (FAILED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_WINDOW), IID_IDispatch,
-                                          reinterpret_cast<void**>(&object)))) {
+    if (FAILED(oleacc::accessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_WINDOW),
+                                                  IID_IDispatch,
+                                                  reinterpret_cast<void**>(&object)))) {
         return nullptr;
     }
     return object;

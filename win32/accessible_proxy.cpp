@@ -2,11 +2,13 @@
 // SPDX-License-Identifier: MIT
 #include "win32/accessible_proxy.h"
 
+#include "win32/oleacc.h"
+
 namespace win32 {
 
 AccessibleProxy::AccessibleProxy(HWND window) : window_(window) {
-    if (FAILED(CreateStdAccessibleObject(window, OBJID_CLIENT, IID_IAccessible,
-                                         reinterpret_cast<void**>(&standard_)))) {
+    if (FAILED(oleacc::createStdAccessibleObject(window, OBJID_CLIENT, IID_IAccessible,
+                                                 reinterpret_cast<void**>(&standard_)))) {
         standard_ = nullptr;
     }
 }
@@ -17,7 +19,7 @@ AccessibleProxy::~AccessibleProxy() {
 
 LRESULT AccessibleProxy::result(WPARAM wParam) {
     if (!connected()) return 0;
-    return LresultFromObject(IID_IAccessible, wParam, static_cast<IAccessible*>(this));
+    return oleacc::lresultFromObject(IID_IAccessible, wParam, static_cast<IAccessible*>(this));
 }
 
 void AccessibleProxy::disconnect() {
