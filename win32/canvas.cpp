@@ -14,7 +14,9 @@ namespace {
 constexpr wchar_t kClass[] = L"SectorDrillCanvas";
 constexpr double kDegreesPerRadian = 57.29577951308232;
 
-void registerClass() {
+// A child window of the canvas's class, which is registered once; its messages go to
+// Canvas::procedure once the canvas is made.
+HWND makeWindow(HWND parent, std::size_t row) {
     static const bool registered = [] {
         WNDCLASSEXW c{};
         c.cbSize = sizeof c;
@@ -25,19 +27,15 @@ void registerClass() {
         return RegisterClassExW(&c) != 0;
     }();
     (void)registered;
+    return CreateWindowExW(
+        0, kClass, L"", WS_CHILD | WS_TABSTOP | (ui::kControls[row].visible ? WS_VISIBLE : 0), 0, 0,
+        0, 0, parent, reinterpret_cast<HMENU>(row + 1), GetModuleHandleW(nullptr), nullptr);
 }
 
 }  // namespace
 
 Canvas::Canvas(HWND parent, std::size_t row)
-    : window_(
-          (registerClass(),
-           CreateWindowExW(0, kClass, L"",
-                           WS_CHILD | WS_TABSTOP | (ui::kControls[row].visible ? WS_VISIBLE : 0), 0,
-                           0, 0, 0, parent, reinterpret_cast<HMENU>(row + 1),
-                           GetModuleHandleW(nullptr), nullptr))),
-      row_(row),
-      accessible_(window_) {
+    : window_(makeWindow(parent, row)), row_(row), accessible_(window_) {
     SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure));
     accessible_.role(ROLE_SYSTEM_GRAPHIC);
