@@ -99,7 +99,8 @@ for (const engine of ENGINES) {
       // The drill's program fetched, then three seconds for it to start and, were it to, take
       // the focus; the driver cannot look inside another site's frame.
       await page.waitFor(() => document.readyState === 'complete');
-      while (!env.testSite.requests.slice(asked).some((r) => r.path.endsWith('.wasm'))) {
+      for (const end = Date.now() + 30000; !env.testSite.requests.slice(asked).some((r) => r.path.endsWith('.wasm'));) {
+        assert.ok(Date.now() < end, 'the drill\'s program asked for');
         await new Promise((resolve) => setTimeout(resolve, 25));
       }
       const taken = await page.waitFor(() => document.activeElement?.id !== 'search', null, { timeout: 3000 })
