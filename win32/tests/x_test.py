@@ -14,7 +14,8 @@ Scenarios:
   keyboard  a whole run of 100 questions by keyboard, with misses, to the closing message and
             exit status 0
   mouse     the same run by mouse, the message dismissed with a click
-  close     the close box ends the program at once, with status 0
+  close     the space bar on the start button, then the close box ends the program at once,
+            with status 0
   figure    the figure's geometry on the canvas, an arc through 3 o'clock, a new figure, and the
             figure kept when the canvas is covered and uncovered
   dpi       at the prefix's DPI (144 by x_test.sh): the window, its controls, fonts, pen and
@@ -509,7 +510,8 @@ def scenario_mouse(drill):
 
 
 def scenario_close(drill):
-    drill.click(*drill.centre("Command1"))
+    # The space bar presses the focused start button, as Enter does.
+    drill.key("space")
     drill.until("question 1", lambda: drill.shown("Text2"))
     drill.type("3")
     x, y = (int(n) for n in drill.facts["closebox"].split())
