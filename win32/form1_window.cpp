@@ -365,7 +365,7 @@ void Form1Window::changed(std::size_t row, Change change) {
     const RECT box = clientBox(row);
     InvalidateRect(window_, &box, FALSE);
     const auto at = std::find(readAloud_.begin(), readAloud_.end(), row);
-    if (at == readAloud_.end()) return;
+    if (change == Change::Look || at == readAloud_.end()) return;
     const auto id = static_cast<LONG>(at - readAloud_.begin() + 1);
     const DWORD event = change == Change::Name    ? EVENT_OBJECT_NAMECHANGE
                         : change == Change::Shown ? EVENT_OBJECT_SHOW

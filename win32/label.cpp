@@ -15,8 +15,9 @@ Label::Label(PaintedOn& window, std::size_t row)
 void Label::Caption(const std::string& caption) {
     const std::wstring text = wide(caption);
     if (text == caption_) return;
+    const std::wstring heard = accessibleName();
     caption_ = text;
-    changed(PaintedOn::Change::Name);
+    changed(accessibleName() != heard ? PaintedOn::Change::Name : PaintedOn::Change::Look);
 }
 
 void Label::setAccessibleName(const std::wstring& name) {

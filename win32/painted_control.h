@@ -12,10 +12,10 @@
 namespace win32 {
 
 // What a painted control asks of the window it is painted on: to be painted again, and to have
-// assistive technology told what changed.
+// assistive technology told what changed, where what it hears changed.
 class PaintedOn {
   public:
-    enum class Change { Name, Shown, Hidden };
+    enum class Change { Look, Name, Shown, Hidden };
     virtual void changed(std::size_t row, Change change) = 0;
 
   protected:
