@@ -106,12 +106,21 @@ class Question:
         g = math.gcd(self.angle, 360)
         self.numerator, self.denominator = self.angle // g, 360 // g
 
-    def answer(self, value):
+    def answer(self, speech, value):
         """Types into the box that has the focus and goes on to 判定 with Enter, as the pupil
-        does: in the denominator box one Enter more, through the given numerator."""
+        does, each Enter once Orca has said where the one before went: in the denominator box one
+        Enter more, through the given numerator. Returns how much Orca had said when the last
+        Enter judged, None if it never said where one went."""
         if value is not None:
             typed(str(value))
-        keys(*(["Return"] * (2 if self.asked == "分子" else 3)))
+        steps = ([r"分子 entry\b.*"] if self.asked == "分母" else []) + [r"判定 push button.*"]
+        for where in steps:
+            keys("Return")
+            if not speech.wait(where, "the focus on its way to 判定"):
+                return None
+        judged = len(speech.lines())
+        keys("Return")
+        return judged
 
     def right(self):
         return self.numerator if self.asked == "分子" else self.denominator
@@ -168,9 +177,8 @@ def play(speech, firefox, url, work):
             (question.right(), r"正解。" + QUESTION),
         ]
         for i, (value, words) in enumerate(steps, 1):
-            before = len(speech.lines())
-            question.answer(value)
-            if not speech.wait(words, "judgement %d" % i):
+            before = question.answer(speech, value)
+            if before is None or not speech.wait(words, "judgement %d" % i):
                 return unheard + ["judgement %d" % i], False
             if not heard_focus(speech, before):
                 unheard.append("after judgement %d" % i)
