@@ -71,6 +71,11 @@ export async function visit(context, url) {
     assert.equal(await page.locator('#Label2').textContent(), '第1問', 'the drill plays');
     await page.waitForFunction(() => document.documentElement.dataset.update === 'checked', null, { timeout: 20000 });
   }
+  if (seen.drill === 'failed' && seen.fromWorker) {
+    // A kept build that fails is dropped: not before the browser has let go of it.
+    await page.waitForFunction(() => document.documentElement.dataset.kept === 'dropped', null, { timeout: 20000 })
+      .catch(() => {});
+  }
   await settle(page);
   await page.close();
   return seen;

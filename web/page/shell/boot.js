@@ -45,11 +45,15 @@
       if (!registration || registration.scope !== folder) return;
       // The worker's caches, named as it names them.
       var prefix = 'sector-drill ' + registration.scope + ' ';
-      registration.unregister();
-      return caches.keys().then(function (keys) {
+      return Promise.all([registration.unregister(), caches.keys().then(function (keys) {
+        var deleted = [];
         for (var i = 0; i < keys.length; ++i) {
-          if (keys[i].indexOf(prefix) === 0) caches['delete'](keys[i]);
+          if (keys[i].indexOf(prefix) === 0) deleted.push(caches['delete'](keys[i]));
         }
+        return Promise.all(deleted);
+      })]).then(function () {
+        // For whoever watches the page: the browser has let go of this build.
+        root.setAttribute('data-kept', 'dropped');
       });
     });
   }
