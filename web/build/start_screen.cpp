@@ -132,24 +132,6 @@ std::string element(const ui::ControlRow& row) {
     return "";
 }
 
-// The order of the elements in the document: the order of the screen, top to bottom and left
-// to right, in which a screen reader reads them; but the controls that take the focus keep the
-// window's keyboard order among themselves, as the Tab key follows the document.
-std::vector<int> documentOrder() {
-    std::vector<int> order(kControls.size());
-    for (int i = 0; i < static_cast<int>(order.size()); ++i) order[i] = i;
-    std::stable_sort(order.begin(), order.end(), [](int a, int b) {
-        const ui::Twips& ta = kControls[a].twips;
-        const ui::Twips& tb = kControls[b].twips;
-        return ta.b != tb.b ? ta.b < tb.b : ta.a < tb.a;
-    });
-    auto next = ui::kTabOrder.begin();
-    for (int& i : order) {
-        if (kControls[i].tabIndex >= 0) i = static_cast<int>(*next++);
-    }
-    return order;
-}
-
 // The code points of UTF-8 text, each once, in order.
 std::vector<char32_t> codePoints(std::string_view text) {
     std::vector<char32_t> points;
@@ -224,13 +206,13 @@ StartScreen startScreen() {
                   css("background-color", background) + "}\n";
 
     screen.html = "<div id=\"Form1\">";
-    for (int i : documentOrder()) {
-        const ui::ControlRow& row = kControls[static_cast<std::size_t>(i)];
+    // The elements in the order a screen reader reads the window, which Tab follows too.
+    for (std::size_t i : ui::kReadingOrder) {
+        const ui::ControlRow& row = kControls[i];
         screen.html += "\n" + element(row);
         // Higher in the table lies in front; the windowed five head the table.
-        screen.css +=
-            "#" + std::string(row.name) + "{" + place(row) + paint(row) +
-            css("z-index", std::to_string(kControls.size() - static_cast<std::size_t>(i))) + "}\n";
+        screen.css += "#" + std::string(row.name) + "{" + place(row) + paint(row) +
+                      css("z-index", std::to_string(kControls.size() - i)) + "}\n";
     }
     // What each event changed, spoken to those who cannot see it.
     screen.html +=
