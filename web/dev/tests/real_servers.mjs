@@ -14,9 +14,8 @@ import { connect, createServer } from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
 import { after } from 'node:test';
-import { chromium } from 'playwright-core';
 
-import { findChromium } from './browser.mjs';
+import { launch } from './browser.mjs';
 
 // Whatever a test opened is closed after the file's last test, even when its test failed
 // first, and the servers are ended when the process ends, however it ends.
@@ -261,11 +260,7 @@ function viaProxy(port, method, url) {
 // Chromium whose every request, to loopback too, goes through `proxy`, with the same closed
 // network as the other tests' Chromium.
 export async function chromiumThrough(proxy) {
-  const browser = await chromium.launch({
-    executablePath: await findChromium(),
-    args: ['--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run',
-      `--proxy-server=${proxy.url}`, '--proxy-bypass-list=<-loopback>'],
-  });
+  const browser = await launch({ args: [`--proxy-server=${proxy.url}`, '--proxy-bypass-list=<-loopback>'] });
   opened.push(browser);
   return browser;
 }
