@@ -14,6 +14,8 @@ import subprocess
 import sys
 import time
 
+from orca_speech import QUESTION, Speech, keys, typed
+
 failures = []
 
 
@@ -23,59 +25,6 @@ def check(ok, what):
         print("FAIL:", what)
 
 
-class Speech:
-    """What Orca has said, read from its debug log as it grows."""
-
-    def __init__(self, path):
-        self.path = path
-        self.read = 0  # bytes of the log read so far
-        self.rest = b""  # an unfinished last line
-        self.spoken = []
-        self.offset = 0  # the utterances before this one are heard
-
-    def lines(self):
-        try:
-            with open(self.path, "rb") as log:
-                log.seek(self.read)
-                chunk = log.read()
-        except FileNotFoundError:
-            return self.spoken
-        self.read += len(chunk)
-        *complete, self.rest = (self.rest + chunk).split(b"\n")
-        for line in complete:
-            match = re.search(r"SPEECH OUTPUT: '(.*?)'", line.decode("utf-8", "replace"))
-            if match:
-                self.spoken.append(match.group(1))
-        return self.spoken
-
-    def wait(self, pattern, what, timeout=20):
-        """The first utterance after the last one heard that matches pattern; every utterance up
-        to it counts as heard."""
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
-            spoken = self.lines()
-            for i in range(self.offset, len(spoken)):
-                match = re.fullmatch(pattern, spoken[i])
-                if match:
-                    self.offset = i + 1
-                    return match
-            time.sleep(0.05)
-        raise SystemExit("FAIL: Orca never said %s (%s); it said: %r"
-                         % (what, pattern, self.lines()[self.offset:]))
-
-    def since(self, start):
-        return self.lines()[start:]
-
-
-def keys(*names):
-    subprocess.run(["xdotool", "key", "--delay", "40", *names], check=True)
-
-
-def typed(text):
-    subprocess.run(["xdotool", "type", "--delay", "40", text], check=True)
-
-
-QUESTION = r"第(\d+)問。(分母|分子)は(\d+)。(分子|分母)を入れてください。中心角(\d+)°のおうぎ形。"
 
 
 class Question:

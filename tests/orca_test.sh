@@ -1,60 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The sector-drill authors
 # SPDX-License-Identifier: MIT
-# Runs orca_test.py: the real program played through Orca, Debian's screen reader, on a real X
-# server with a window manager, a private session bus and the accessibility bus, and speech
-# synthesised by speech-dispatcher with espeak-ng into a silent ALSA device (without an audio
-# device Orca stalls).
+# Runs orca_test.py: the real program played through Orca, Debian's screen reader, in the session
+# orca_session.sh sets up.
 # Usage: orca_test.sh PATH_TO_PROGRAM (with ORCA_LOG=FILE set, Orca's debug log is kept there)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/xvfb.sh"
-# Orca runs once for each user: it would quit at once beside another one, which may be the
-# user's own screen reader, never to be replaced by a test. One that a test just ended may take
-# a few seconds to go.
-for _ in $(seq 20); do pgrep -u "$(id -u)" -x orca >/dev/null || break; sleep 0.5; done
-if pgrep -u "$(id -u)" -x orca >/dev/null; then
-    echo "SKIP: another Orca is running for this user"
-    exit 77
-fi
-x_session
-
-# A home of its own, so that neither the user's Orca settings nor their speech settings count.
-export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" ORCA_PREFS="$work/orca"
-mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher" "$ORCA_PREFS"
-cat >"$HOME/.asoundrc" <<'ALSA'
-pcm.!default { type file; slave.pcm "null"; file "/dev/null" }
-pcm.null { type null }
-ALSA
-cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<'SPEECHD'
-AudioOutputMethod "alsa"
-AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
-DefaultModule espeak-ng
-SPEECHD
-
-# Orca's debug log at the level of its SPEECH OUTPUT lines: at its full level the logging alone
-# slows Orca down several times.
-echo 'import orca.debug; orca.debug.debugLevel = orca.debug.LEVEL_INFO' \
-    >"$ORCA_PREFS/orca-customizations.py"
-
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-pids+=($!)
+source "$here/orca_session.sh"
+orca_setup
 status=0
-# The session's output goes to a file: daemons that the buses start hold on to what they inherit,
-# and would keep ctest waiting on the test's output.
-a11y_session bash -c '
-    /usr/bin/python3 "$1" "$2" "$3"
-    status=$?
-    # The speech server Orca started, known by its socket in this run'"'"'s runtime folder.
-    pkill -f "speech-dispatcher .*--socket-path $XDG_RUNTIME_DIR/" 2>/dev/null || true
-    exit $status
-' orca_test "$here/orca_test.py" "$1" "$work/orca.log" >"$work/session.log" 2>&1 || status=$?
-grep -a -e "^FAIL" -e "^orca:" "$work/session.log" || true
-[ -z "${ORCA_LOG:-}" ] || cp "$work/orca.log" "$ORCA_LOG"
-if [ "$status" -ne 0 ]; then
-    echo "--- the session's output"
-    grep -av -e "^FAIL" -e "^orca:" -e "^dbus-daemon" "$work/session.log" | tail -30 || true
-    echo "--- what Orca said"
-    grep -a "SPEECH OUTPUT" "$work/orca.log" | tail -40 || true
-fi
+orca_run "$here/orca_test.py" "$1" "$work/orca.log" || status=$?
 exit "$status"

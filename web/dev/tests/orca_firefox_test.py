@@ -17,8 +17,12 @@ import subprocess
 import sys
 import tempfile
 import time
+from functools import partial
 
-QUESTION = r"第(\d+)問。(分母|分子)は(\d+)。(分子|分母)を入れてください。中心角(\d+)°のおうぎ形。"
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tests"))
+import orca_speech  # noqa: E402
+from orca_speech import QUESTION, Speech  # noqa: E402
+
 # Orca's words when the focus lands in a box: its name and role, then what it holds.
 ENTRY = r"(分子|分母) entry\b.*"
 
@@ -46,56 +50,10 @@ PREFS = {
 }
 
 
-class Speech:
-    """What Orca has said, read from its debug log as it grows."""
-
-    def __init__(self, path):
-        self.path = path
-        self.read = 0  # bytes of the log read so far
-        self.rest = b""  # an unfinished last line
-        self.spoken = []
-        self.offset = 0  # the utterances before this one are heard
-
-    def lines(self):
-        try:
-            with open(self.path, "rb") as log:
-                log.seek(self.read)
-                chunk = log.read()
-        except FileNotFoundError:
-            return self.spoken
-        self.read += len(chunk)
-        *complete, self.rest = (self.rest + chunk).split(b"\n")
-        for line in complete:
-            match = re.search(r"SPEECH OUTPUT: '(.*?)'", line.decode("utf-8", "replace"))
-            if match:
-                self.spoken.append(match.group(1))
-        return self.spoken
-
-    def wait(self, pattern, what, timeout=20):
-        """The first utterance after the last one heard that matches pattern; every utterance up
-        to it counts as heard. None when it never comes."""
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
-            spoken = self.lines()
-            for i in range(self.offset, len(spoken)):
-                match = re.fullmatch(pattern, spoken[i])
-                if match:
-                    self.offset = i + 1
-                    return match
-            time.sleep(0.05)
-        print("  never heard %s; Orca said: %r" % (what, self.lines()[self.offset:]))
-        return None
-
-    def heard_since(self, start, pattern):
-        return any(re.fullmatch(pattern, line) for line in self.lines()[start:])
-
-
-def keys(*names):
-    subprocess.run(["xdotool", "key", "--delay", "60", *names], check=True)
-
-
-def typed(text):
-    subprocess.run(["xdotool", "type", "--delay", "60", text], check=True)
+# Keys a little slower than the desktop's test presses them: Firefox hands each on to Orca
+# through one more process.
+keys = partial(orca_speech.keys, delay=60)
+typed = partial(orca_speech.typed, delay=60)
 
 
 class Question:
@@ -197,7 +155,7 @@ def main():
     site, serve, node, log, runs = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4], int(sys.argv[5])
     firefox = shutil.which("firefox-esr") or shutil.which("firefox")
     work = tempfile.mkdtemp()
-    speech = Speech(log)
+    speech = Speech(log, required=False)
     server = subprocess.Popen([node, serve, site, "0"], stdout=subprocess.PIPE, text=True)
     url = re.search(r"http://\S+", server.stdout.readline()).group(0)
     # Orca's debug file is written block by block; on a terminal Python writes it line by line,
