@@ -4,32 +4,9 @@
 // Each page is a context of its own; only Chromium emulates a touch screen.
 
 import { launch } from '../browser.mjs';
-import { Page } from './page.mjs';
+import { ToolPage } from './page.mjs';
 
-class ChromiumPage extends Page {
-  constructor(page) {
-    super();
-    this.page = page;
-    this.thrown = [];
-    page.on('pageerror', (error) => this.thrown.push(error.message));
-  }
-
-  evaluate(fn, arg = null) {
-    return this.page.evaluate(fn, arg);
-  }
-
-  goto(url) {
-    return this.page.goto(url);
-  }
-
-  reload() {
-    return this.page.reload();
-  }
-
-  click(x, y) {
-    return this.page.mouse.click(x, y);
-  }
-
+class ChromiumPage extends ToolPage {
   // A finger at the centre of the element, without Playwright's wait for it to take the tap.
   async tap(selector) {
     const [x, y] = await this.centre(selector);
@@ -40,17 +17,9 @@ class ChromiumPage extends Page {
     for (const [step, key] of steps) await this.page.keyboard[step](key);
   }
 
-  screenshot() {
-    return this.page.screenshot();
-  }
-
   async resize(width, height) {
     await this.page.setViewportSize({ width, height });
     return [width, height];
-  }
-
-  errors() {
-    return this.thrown;
   }
 
   close() {

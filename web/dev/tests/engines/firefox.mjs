@@ -12,7 +12,7 @@
 // to have it.
 
 import { findProgram, removeFolder, scratchFolder } from '../programs.mjs';
-import { Page } from './page.mjs';
+import { ToolPage } from './page.mjs';
 
 // Nothing to fetch from elsewhere on a closed network, no first-run pages.
 const PREFS = {
@@ -23,30 +23,7 @@ const PREFS = {
   'app.normandy.enabled': false,
 };
 
-class FirefoxPage extends Page {
-  constructor(page) {
-    super();
-    this.page = page;
-    this.thrown = [];
-    page.on('pageerror', (error) => this.thrown.push(error.message));
-  }
-
-  evaluate(fn, arg = null) {
-    return this.page.evaluate(fn, arg);
-  }
-
-  goto(url) {
-    return this.page.goto(url);
-  }
-
-  reload() {
-    return this.page.reload();
-  }
-
-  click(x, y) {
-    return this.page.mouse.click(x, y);
-  }
-
+class FirefoxPage extends ToolPage {
   // Puppeteer knows the space bar only by its character.
   async keyActions(steps) {
     for (const [step, key] of steps) await this.page.keyboard[step](key === 'Space' ? ' ' : key);
@@ -70,17 +47,9 @@ class FirefoxPage extends Page {
     }
   }
 
-  screenshot() {
-    return this.page.screenshot();
-  }
-
   async resize(width, height, ratio = 1) {
     await this.page.setViewport({ width, height, deviceScaleFactor: ratio });
     return this.evaluate(() => [innerWidth, innerHeight]);
-  }
-
-  errors() {
-    return this.thrown;
   }
 
   close() {

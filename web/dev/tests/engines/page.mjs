@@ -76,3 +76,38 @@ export class Page {
     };
   }
 }
+
+// A page of Playwright or Puppeteer, whose pages have the same shape for all the common page asks
+// of them: functions run in it, navigation, the mouse, screenshots, the errors it throws.
+export class ToolPage extends Page {
+  constructor(page) {
+    super();
+    this.page = page;
+    this.thrown = [];
+    page.on('pageerror', (error) => this.thrown.push(error.message));
+  }
+
+  evaluate(fn, arg = null) {
+    return this.page.evaluate(fn, arg);
+  }
+
+  goto(url) {
+    return this.page.goto(url);
+  }
+
+  reload() {
+    return this.page.reload();
+  }
+
+  click(x, y) {
+    return this.page.mouse.click(x, y);
+  }
+
+  screenshot() {
+    return this.page.screenshot();
+  }
+
+  errors() {
+    return this.thrown;
+  }
+}
