@@ -6,37 +6,26 @@
 #include <QFontDatabase>
 #include <QStringList>
 
+#include "ui/faces.h"
+#include "window/text.h"
+
 namespace window {
 namespace {
 
-QString firstInstalled(const QStringList& candidates) {
+// The first of the face's families that is installed, else the first.
+QString firstInstalled(ui::Face face) {
     const QStringList installed = QFontDatabase::families();
-    for (const QString& family : candidates) {
-        if (installed.contains(family, Qt::CaseInsensitive)) return family;
+    for (std::string_view family : ui::families(face)) {
+        if (installed.contains(text(family), Qt::CaseInsensitive)) return text(family);
     }
-    return candidates.front();
+    return text(ui::families(face).front());
 }
 
 }  // namespace
 
 QString familyFor(ui::Face face) {
-    static const QString gothic = firstInstalled({
-        QStringLiteral("ＭＳ ゴシック"),
-        QStringLiteral("MS Gothic"),
-        QStringLiteral("IPAGothic"),
-        QStringLiteral("IPAexGothic"),
-        QStringLiteral("TakaoGothic"),
-        QStringLiteral("VL Gothic"),
-        QStringLiteral("Noto Sans Mono CJK JP"),
-    });
-    static const QString pgothic = firstInstalled({
-        QStringLiteral("ＭＳ Ｐゴシック"),
-        QStringLiteral("MS PGothic"),
-        QStringLiteral("IPAPGothic"),
-        QStringLiteral("TakaoPGothic"),
-        QStringLiteral("VL PGothic"),
-        QStringLiteral("Noto Sans CJK JP"),
-    });
+    static const QString gothic = firstInstalled(ui::Face::Gothic);
+    static const QString pgothic = firstInstalled(ui::Face::PGothic);
     switch (face) {
         case ui::Face::Gothic:
             return gothic;

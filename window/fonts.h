@@ -10,10 +10,8 @@
 
 namespace window {
 
-// The family that stands for a face on this machine: the named Japanese Gothic face where it
-// is installed, else IPA Gothic of the same pitch, else another Japanese Gothic face of the same
-// pitch. Chosen from the installed families, never left to fontconfig's substitution, which
-// answers the named faces with a Latin face and borrows only the Japanese glyphs.
+// The family that stands for a face on this machine: the first of ui::families(face) that is
+// installed, fontconfig's substitution aside.
 QString familyFor(ui::Face face);
 
 // The font of a control: its face at the pixel size of its point size at 96 dots per inch, so
