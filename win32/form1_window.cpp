@@ -75,6 +75,7 @@ Form1Window::Form1Window(quiz::RandomSource& random) : driver_(*this, random) {
     // Made at the system's DPI where Windows will place it, then fitted to the DPI of the
     // screen it is on.
     dpi_ = Dpi::ofSystem();
+    iconDpi_ = dpi_;
     const RECT frame = Dpi::windowRect(ui::pixels(ui::kClientWidthTwips, Dpi::scale(dpi_)),
                                        ui::pixels(ui::kClientHeightTwips, Dpi::scale(dpi_)), kStyle,
                                        kExStyle, dpi_);
@@ -171,14 +172,20 @@ void Form1Window::layout() {
     }
     fonts_.keepOnly(dpi_);
 
-    HICON big = icon(Dpi::systemMetric(SM_CXICON, dpi_));
-    HICON small = icon(Dpi::systemMetric(SM_CXSMICON, dpi_));
-    SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big));
-    SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
-    if (bigIcon_) DestroyIcon(bigIcon_);
-    if (smallIcon_) DestroyIcon(smallIcon_);
-    bigIcon_ = big;
-    smallIcon_ = small;
+    // The class's icons are at the system's DPI, the window's unless it opens on a screen of
+    // another scale: only there is it given icons of its own, since each one given is handed to
+    // the windowing system again (under Wine, copied to the X server) before the window shows.
+    if (dpi_ != iconDpi_) {
+        HICON big = icon(Dpi::systemMetric(SM_CXICON, dpi_));
+        HICON small = icon(Dpi::systemMetric(SM_CXSMICON, dpi_));
+        SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big));
+        SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
+        if (bigIcon_) DestroyIcon(bigIcon_);
+        if (smallIcon_) DestroyIcon(smallIcon_);
+        bigIcon_ = big;
+        smallIcon_ = small;
+        iconDpi_ = dpi_;
+    }
 
     InvalidateRect(window_, nullptr, FALSE);
 }

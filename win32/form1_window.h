@@ -78,8 +78,11 @@ class Form1Window final : private ui::FrontEnd, private PaintedOn, private Acces
     UINT dpi_ = 96;
     Fonts fonts_;
     HBRUSH boxBrush_ = nullptr;
+    // The icons given to the window, where its DPI is not the class's, and the DPI of those it
+    // shows.
     HICON bigIcon_ = nullptr;
     HICON smallIcon_ = nullptr;
+    UINT iconDpi_ = 96;
     std::array<std::unique_ptr<PaintedControl>, ui::kControls.size()> painted_;
     std::array<HWND, ui::kControls.size()> windows_{};
     std::vector<std::unique_ptr<TextBox>> boxes_;
