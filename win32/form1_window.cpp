@@ -198,9 +198,16 @@ void Form1Window::resize(const RECT* at) {
     const int width = ui::pixels(ui::kClientWidthTwips, scale);
     const int height = ui::pixels(ui::kClientHeightTwips, scale);
     RECT frame = Dpi::windowRect(width, height, kStyle, kExStyle, dpi_);
-    const UINT flags = SWP_NOZORDER | SWP_NOACTIVATE | (at ? 0 : SWP_NOMOVE);
-    SetWindowPos(window_, nullptr, at ? at->left : 0, at ? at->top : 0, frame.right - frame.left,
-                 frame.bottom - frame.top, flags);
+    // A window made at the DPI it opens at has its size already: moving it costs a round trip to
+    // the windowing system before it shows.
+    RECT now;
+    GetWindowRect(window_, &now);
+    if (at || now.right - now.left != frame.right - frame.left ||
+        now.bottom - now.top != frame.bottom - frame.top) {
+        const UINT flags = SWP_NOZORDER | SWP_NOACTIVATE | (at ? 0 : SWP_NOMOVE);
+        SetWindowPos(window_, nullptr, at ? at->left : 0, at ? at->top : 0,
+                     frame.right - frame.left, frame.bottom - frame.top, flags);
+    }
     RECT client;
     GetClientRect(window_, &client);
     if (client.right != width || client.bottom != height) {
