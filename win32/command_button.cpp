@@ -15,12 +15,13 @@ constexpr LPARAM kRepeat = 1 << 30;
 
 }  // namespace
 
-CommandButton::CommandButton(HWND parent, std::size_t row)
+CommandButton::CommandButton(HWND parent, std::size_t row, std::function<void()> beforeShown)
     : window_(CreateWindowExW(0, L"BUTTON", wide(ui::kControls[row].caption).c_str(),
                               WS_CHILD | WS_TABSTOP | BS_PUSHBUTTON | BS_CENTER | BS_VCENTER |
                                   (ui::kControls[row].visible ? WS_VISIBLE : 0),
                               0, 0, 0, 0, parent, reinterpret_cast<HMENU>(row + 1),
                               GetModuleHandleW(nullptr), nullptr)),
+      beforeShown_(std::move(beforeShown)),
       accessible_(window_) {
     SetWindowSubclass(window_, procedure, kSubclass, reinterpret_cast<DWORD_PTR>(this));
     // Windows' own object says so; Wine's says "client".
@@ -29,7 +30,10 @@ CommandButton::CommandButton(HWND parent, std::size_t row)
 
 CommandButton::~CommandButton() { RemoveWindowSubclass(window_, procedure, kSubclass); }
 
-void CommandButton::Visible(bool shown) { ShowWindow(window_, shown ? SW_SHOWNA : SW_HIDE); }
+void CommandButton::Visible(bool shown) {
+    if (shown) beforeShown_();
+    ShowWindow(window_, shown ? SW_SHOWNA : SW_HIDE);
+}
 
 void CommandButton::SetFocus() { ::SetFocus(window_); }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 
 #include "quiz/controls.h"
 #include "win32/accessible_window.h"
@@ -13,10 +14,10 @@ namespace win32 {
 // A standard push button, never the window's default: a click or the space bar presses it, as
 // Windows' button does, and so does Enter while it has the focus, once however long Enter is
 // held. Each press reaches the window as BN_CLICKED. A screen reader hears it by its caption, as
-// a push button.
+// a push button. Each time before it is shown it tells its window, which gives it its font then.
 class CommandButton final : public quiz::CommandButton {
   public:
-    CommandButton(HWND parent, std::size_t row);
+    CommandButton(HWND parent, std::size_t row, std::function<void()> beforeShown);
     CommandButton(const CommandButton&) = delete;
     CommandButton& operator=(const CommandButton&) = delete;
     ~CommandButton();
@@ -31,6 +32,7 @@ class CommandButton final : public quiz::CommandButton {
                                       UINT_PTR, DWORD_PTR self);
 
     HWND window_;
+    std::function<void()> beforeShown_;
     AccessibleWindow accessible_;
 };
 

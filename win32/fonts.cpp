@@ -46,23 +46,26 @@ const std::wstring& Fonts::familyFor(ui::Face face) {
     // The Japanese names first, as a Japanese Windows lists them; the proportional faces last
     // among the fixed ones, where nothing of that pitch is installed. The proportional faces
     // are those whose kana are proportional too, so that １発クリア fits its box.
-    static const std::wstring gothic =
-        firstInstalled({L"ＭＳ ゴシック", L"MS Gothic", L"BIZ UDゴシック", L"BIZ UDGothic",
-                        L"IPAGothic", L"IPAゴシック", L"TakaoGothic", L"VL Gothic",
-                        L"Noto Sans Mono CJK JP", L"Meiryo UI", L"Yu Gothic UI"});
-    static const std::wstring pgothic =
-        firstInstalled({L"ＭＳ Ｐゴシック", L"MS PGothic", L"BIZ UDPゴシック", L"BIZ UDPGothic",
-                        L"IPAPGothic", L"IPA Pゴシック", L"TakaoPGothic", L"VL PGothic",
-                        L"Meiryo UI", L"Yu Gothic UI", L"MS UI Gothic"});
-    static const std::wstring none;
+    // Each is looked for when first asked for: the first frame shows only the proportional one.
     switch (face) {
-        case ui::Face::Gothic:
+        case ui::Face::Gothic: {
+            static const std::wstring gothic =
+                firstInstalled({L"ＭＳ ゴシック", L"MS Gothic", L"BIZ UDゴシック", L"BIZ UDGothic",
+                                L"IPAGothic", L"IPAゴシック", L"TakaoGothic", L"VL Gothic",
+                                L"Noto Sans Mono CJK JP", L"Meiryo UI", L"Yu Gothic UI"});
             return gothic;
-        case ui::Face::PGothic:
+        }
+        case ui::Face::PGothic: {
+            static const std::wstring pgothic =
+                firstInstalled({L"ＭＳ Ｐゴシック", L"MS PGothic", L"BIZ UDPゴシック",
+                                L"BIZ UDPGothic", L"IPAPGothic", L"IPA Pゴシック", L"TakaoPGothic",
+                                L"VL PGothic", L"Meiryo UI", L"Yu Gothic UI", L"MS UI Gothic"});
             return pgothic;
+        }
         case ui::Face::WindowDefault:
             break;
     }
+    static const std::wstring none;
     return none;
 }
 

@@ -104,7 +104,8 @@ void Form1Window::build() {
         switch (kControls[i].kind) {
             case Kind::TextBox: {
                 auto box = std::make_unique<TextBox>(
-                    window_, i, [this, i](std::int16_t code) { driver_.keyPress(i, code); });
+                    window_, i, [this, i](std::int16_t code) { driver_.keyPress(i, code); },
+                    [this, i] { giveFont(i); });
                 driver_.lend(i, *box);
                 windows_[i] = box->window();
                 boxes_.push_back(std::move(box));
@@ -112,7 +113,8 @@ void Form1Window::build() {
                 break;
             }
             case Kind::CommandButton: {
-                auto button = std::make_unique<CommandButton>(window_, i);
+                auto button =
+                    std::make_unique<CommandButton>(window_, i, [this, i] { giveFont(i); });
                 driver_.lend(i, *button);
                 windows_[i] = button->window();
                 buttons_.push_back(std::move(button));
@@ -164,11 +166,9 @@ void Form1Window::layout() {
         }
         MoveWindow(windows_[i], box.left, box.top, box.right - box.left, box.bottom - box.top,
                    TRUE);
-        SendMessageW(windows_[i], WM_SETFONT,
-                     reinterpret_cast<WPARAM>(fonts_.font(kControls[i].font, dpi_)), TRUE);
-        if (kControls[i].kind == Kind::TextBox) {
-            SendMessageW(windows_[i], EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
-        }
+        // A hidden control that never had a font is given one when it is first shown: the first
+        // frame shows none of them, and their faces need not be found and loaded before it.
+        if (IsWindowVisible(windows_[i]) || fontDpi_[i]) giveFont(i);
     }
     fonts_.keepOnly(dpi_);
 
@@ -215,6 +215,17 @@ void Form1Window::resize(const RECT* at) {
                      frame.bottom - frame.top + height - client.bottom,
                      SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
     }
+}
+
+void Form1Window::giveFont(std::size_t row) {
+    if (fontDpi_[row] == dpi_) return;
+    SendMessageW(windows_[row], WM_SETFONT,
+                 reinterpret_cast<WPARAM>(fonts_.font(kControls[row].font, dpi_)), TRUE);
+    // A new font gives a box the margins of that font; the table's boxes have none.
+    if (kControls[row].kind == Kind::TextBox) {
+        SendMessageW(windows_[row], EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
+    }
+    fontDpi_[row] = dpi_;
 }
 
 RECT Form1Window::clientBox(std::size_t row) const {

@@ -52,6 +52,8 @@ class Form1Window final : private ui::FrontEnd, private PaintedOn, private Acces
     void build();
     // Places and letters every control at the window's DPI.
     void layout();
+    // Gives a windowed control its font at the window's DPI, where it has not that one yet.
+    void giveFont(std::size_t row);
     void paint();
     void resize(const RECT* at);
     // Tab and Shift+Tab: the next shown control in the keyboard's order.
@@ -85,6 +87,8 @@ class Form1Window final : private ui::FrontEnd, private PaintedOn, private Acces
     UINT iconDpi_ = 96;
     std::array<std::unique_ptr<PaintedControl>, ui::kControls.size()> painted_;
     std::array<HWND, ui::kControls.size()> windows_{};
+    // The DPI of the font each windowed control has, or 0 for none yet.
+    std::array<UINT, ui::kControls.size()> fontDpi_{};
     std::vector<std::unique_ptr<TextBox>> boxes_;
     std::vector<std::unique_ptr<CommandButton>> buttons_;
     std::unique_ptr<Canvas> canvas_;

@@ -15,13 +15,15 @@ constexpr UINT_PTR kSubclass = 1;
 
 }  // namespace
 
-TextBox::TextBox(HWND parent, std::size_t row, std::function<void(std::int16_t)> onKeyPress)
+TextBox::TextBox(HWND parent, std::size_t row, std::function<void(std::int16_t)> onKeyPress,
+                 std::function<void()> beforeShown)
     : window_(CreateWindowExW(0, L"EDIT", L"",
                               WS_CHILD | WS_TABSTOP | ES_CENTER | ES_AUTOHSCROLL |
                                   (ui::kControls[row].visible ? WS_VISIBLE : 0),
                               0, 0, 0, 0, parent, reinterpret_cast<HMENU>(row + 1),
                               GetModuleHandleW(nullptr), nullptr)),
       onKeyPress_(std::move(onKeyPress)),
+      beforeShown_(std::move(beforeShown)),
       accessible_(window_) {
     // No limit but the EDIT's own, two thousand million characters.
     SendMessageW(window_, EM_SETLIMITTEXT, 0, 0);
@@ -31,7 +33,10 @@ TextBox::TextBox(HWND parent, std::size_t row, std::function<void(std::int16_t)>
 
 TextBox::~TextBox() { RemoveWindowSubclass(window_, procedure, kSubclass); }
 
-void TextBox::Visible(bool shown) { ShowWindow(window_, shown ? SW_SHOWNA : SW_HIDE); }
+void TextBox::Visible(bool shown) {
+    if (shown) beforeShown_();
+    ShowWindow(window_, shown ? SW_SHOWNA : SW_HIDE);
+}
 
 std::string TextBox::Text() const {
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window_)) + 1, L'\0');

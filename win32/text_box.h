@@ -16,10 +16,12 @@ namespace win32 {
 // Enter goes no further, so the box never beeps at it. An input method's composition keeps its
 // Enter, which commits it: Windows gives that one to the input method and no character reaches
 // the box, and while a composition is open an Enter is left to it all the same. A screen reader
-// hears the box by the table's name for it, 分子 or 分母.
+// hears the box by the table's name for it, 分子 or 分母. Each time before it is shown it tells
+// its window, which gives it its font then.
 class TextBox final : public quiz::TextBox {
   public:
-    TextBox(HWND parent, std::size_t row, std::function<void(std::int16_t)> onKeyPress);
+    TextBox(HWND parent, std::size_t row, std::function<void(std::int16_t)> onKeyPress,
+            std::function<void()> beforeShown);
     TextBox(const TextBox&) = delete;
     TextBox& operator=(const TextBox&) = delete;
     ~TextBox();
@@ -37,6 +39,7 @@ class TextBox final : public quiz::TextBox {
 
     HWND window_;
     std::function<void(std::int16_t)> onKeyPress_;
+    std::function<void()> beforeShown_;
     AccessibleWindow accessible_;
     bool composing_ = false;
 };

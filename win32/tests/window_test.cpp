@@ -61,8 +61,16 @@ class WindowTest : public testing::Test {
     win32::Form1Window window{random};
 };
 
+// The font a windowed control has: its height in pixels, or 0 for none.
+LONG fontHeight(HWND control) {
+    LOGFONTW font{};
+    const auto handle = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
+    return handle && GetObjectW(handle, sizeof font, &font) ? font.lfHeight : 0;
+}
+
 // Moved to a screen of 144 dpi, the window takes the client size, boxes and fonts of that scale,
-// where Windows suggests.
+// where Windows suggests: the shown controls at once, a hidden one when it is first shown, and
+// one that has had a font at every later move.
 TEST_F(WindowTest, MovesToAScreenOfAnotherDpi) {
     RECT suggested{100, 50, 100 + 700, 50 + 800};
     SendMessageW(window.window(), WM_DPICHANGED, MAKEWPARAM(144, 144),
@@ -83,13 +91,16 @@ TEST_F(WindowTest, MovesToAScreenOfAnotherDpi) {
         EXPECT_EQ(got.right - got.left, want.width) << name;
         EXPECT_EQ(got.bottom - got.top, want.height) << name;
     }
-    LOGFONTW font{};
-    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control("Text2"), WM_GETFONT, 0, 0)),
-               sizeof font, &font);
-    EXPECT_EQ(font.lfHeight, -ui::fontPixels(21.75, 1.5));
-    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control("Command1"), WM_GETFONT, 0, 0)),
-               sizeof font, &font);
-    EXPECT_EQ(font.lfHeight, win32::Dpi::messageFont(144).lfHeight);
+    EXPECT_EQ(fontHeight(control("Command1")), win32::Dpi::messageFont(144).lfHeight);
+    start();
+    EXPECT_EQ(fontHeight(control("Text2")), -ui::fontPixels(21.75, 1.5));
+    EXPECT_EQ(fontHeight(control("Command2")), -ui::fontPixels(20.25, 1.5));
+
+    SendMessageW(window.window(), WM_DPICHANGED, MAKEWPARAM(192, 192),
+                 reinterpret_cast<LPARAM>(&suggested));
+    EXPECT_EQ(fontHeight(control("Text2")), -ui::fontPixels(21.75, 2));
+    EXPECT_EQ(fontHeight(control("Command1")), win32::Dpi::messageFont(192).lfHeight)
+        << "hidden now, it had a font";
 }
 
 // An Enter while a composition is open belongs to the input method, which commits the
