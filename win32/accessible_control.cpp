@@ -3,6 +3,7 @@
 #include "win32/accessible_control.h"
 
 #include "win32/accessible_window.h"
+#include "win32/ole.h"
 
 namespace win32 {
 
@@ -26,7 +27,7 @@ HRESULT AccessibleControl::get_accDescription(VARIANT child, BSTR* description) 
 HRESULT AccessibleControl::get_accRole(VARIANT child, VARIANT* role) {
     if (connected() && self(child) && told_.role()) {
         if (!role) return E_POINTER;
-        VariantInit(role);
+        ole::empty(role);
         role->vt = VT_I4;
         role->lVal = *told_.role();
         return S_OK;

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "win32/accessible_form.h"
 
+#include "win32/ole.h"
 #include "win32/oleacc.h"
 #include "win32/painted_control.h"
 
@@ -40,7 +41,7 @@ const PaintedControl* AccessibleForm::painted(const VARIANT& child) const {
 }
 
 HRESULT AccessibleForm::childVariant(std::size_t i, VARIANT* out) const {
-    VariantInit(out);
+    ole::empty(out);
     const Window::Child child = form_.accessibleChild(i);
     if (child.window) {
         out->vt = VT_DISPATCH;
@@ -97,7 +98,7 @@ HRESULT AccessibleForm::get_accRole(VARIANT child, VARIANT* role) {
     if (connected()) {
         if (const PaintedControl* p = painted(child)) {
             if (!role) return E_POINTER;
-            VariantInit(role);
+            ole::empty(role);
             role->vt = VT_I4;
             role->lVal = p->accessibleRole();
             return S_OK;
@@ -110,7 +111,7 @@ HRESULT AccessibleForm::get_accState(VARIANT child, VARIANT* state) {
     if (connected()) {
         if (const PaintedControl* p = painted(child)) {
             if (!state) return E_POINTER;
-            VariantInit(state);
+            ole::empty(state);
             state->vt = VT_I4;
             state->lVal = STATE_SYSTEM_READONLY;
             if (!p->shown() || form_.covered(*p)) state->lVal |= STATE_SYSTEM_INVISIBLE;
@@ -139,7 +140,7 @@ HRESULT AccessibleForm::accLocation(long* left, long* top, long* width, long* he
 HRESULT AccessibleForm::accNavigate(long direction, VARIANT start, VARIANT* end) {
     if (!connected()) return RPC_E_DISCONNECTED;
     if (!end) return E_POINTER;
-    VariantInit(end);
+    ole::empty(end);
     const auto count = static_cast<long>(form_.accessibleChildren());
     if (self(start)) {
         if (direction == NAVDIR_FIRSTCHILD && count > 0) return childVariant(0, end);
@@ -160,7 +161,7 @@ HRESULT AccessibleForm::accNavigate(long direction, VARIANT start, VARIANT* end)
 HRESULT AccessibleForm::accHitTest(long left, long top, VARIANT* child) {
     if (!connected()) return RPC_E_DISCONNECTED;
     if (!child) return E_POINTER;
-    VariantInit(child);
+    ole::empty(child);
     POINT point{left, top};
     ScreenToClient(window(), &point);
     RECT client;

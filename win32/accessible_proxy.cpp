@@ -2,11 +2,14 @@
 // SPDX-License-Identifier: MIT
 #include "win32/accessible_proxy.h"
 
+#include "win32/ole.h"
 #include "win32/oleacc.h"
 
 namespace win32 {
 
 AccessibleProxy::AccessibleProxy(HWND window) : window_(window) {
+    // Handed out through COM's marshalling, which needs COM on this thread.
+    ole::start();
     if (FAILED(oleacc::createStdAccessibleObject(window, OBJID_CLIENT, IID_IAccessible,
                                                  reinterpret_cast<void**>(&standard_)))) {
         standard_ = nullptr;
@@ -28,7 +31,7 @@ void AccessibleProxy::disconnect() {
         standard_ = nullptr;
     }
     // Clients in other processes let go of it now rather than when they next ask.
-    CoDisconnectObject(static_cast<IAccessible*>(this), 0);
+    ole::disconnectObject(static_cast<IAccessible*>(this));
     Release();
 }
 
@@ -36,7 +39,7 @@ HRESULT AccessibleProxy::text(const std::wstring& words, BSTR* out) {
     if (!out) return E_POINTER;
     *out = nullptr;
     if (words.empty()) return S_FALSE;
-    *out = SysAllocStringLen(words.data(), static_cast<UINT>(words.size()));
+    *out = ole::allocString(words);
     return *out ? S_OK : E_OUTOFMEMORY;
 }
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "win32/annotations.h"
 
+#include "win32/ole.h"
 #include "win32/uia.h"
 
 namespace win32 {
@@ -12,7 +13,7 @@ constexpr DWORD kClient = static_cast<DWORD>(OBJID_CLIENT);
 bool annotate(IAccPropServices* services, HWND window, const MSAAPROPID& property, long value) {
     if (!services) return false;
     VARIANT v;
-    VariantInit(&v);
+    ole::empty(&v);
     v.vt = VT_I4;
     v.lVal = value;
     return SUCCEEDED(services->SetHwndProp(window, kClient, CHILDID_SELF, property, v));
@@ -23,8 +24,8 @@ bool annotate(IAccPropServices* services, HWND window, const MSAAPROPID& propert
 IAccPropServices* Annotations::services() {
     static IAccPropServices* const services = [] {
         IAccPropServices* made = nullptr;
-        if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
-                                    IID_IAccPropServices, reinterpret_cast<void**>(&made)))) {
+        if (FAILED(ole::createInstance(CLSID_AccPropServices, IID_IAccPropServices,
+                                       reinterpret_cast<void**>(&made)))) {
             made = nullptr;
         }
         return made;

@@ -9,12 +9,14 @@
 namespace win32 {
 
 // Tells a screen reader what an event changed, without moving the focus and with nothing on
-// screen. Where Windows has UI Automation's notifications (Windows 10 from 1709 on), it raises
-// one with the words on the window. Elsewhere (Windows 7 and 8, Wine) it is a live region, as
-// readers that know only MSAA hear it: a static control of no size, polite, whose text is the
-// words, with EVENT_OBJECT_LIVEREGIONCHANGED raised on it. One or the other, never both, since a
-// reader that hears both would speak the words twice. Its text is always the last words said,
-// for a reader that looks at it later.
+// screen. Where Windows has UI Automation's notifications (Windows 10 from 1709 on) and a screen
+// reader is there to hear one, it raises one with the words on the window. Elsewhere (Windows 7
+// and 8, Wine, or no reader yet) it is a live region, as readers that know only MSAA hear it: a
+// static control of no size, polite, whose text is the words, with
+// EVENT_OBJECT_LIVEREGIONCHANGED raised on it. One or the other, never both, since a reader that
+// hears both would speak the words twice. Its text is always the last words said, for a reader
+// that looks at it later. Its live setting is annotated when assistive technology first asks
+// for the region's object.
 class Announcer {
   public:
     explicit Announcer(HWND parent);
@@ -26,8 +28,15 @@ class Announcer {
     void say(const std::wstring& words);
 
   private:
+    static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                      UINT_PTR, DWORD_PTR self);
+    // Whether a screen reader is there: it says so to Windows, as the common ones do, or
+    // assistive technology has asked the program for an accessible object.
+    static bool readerListening();
+
     HWND parent_;
     HWND region_;
+    bool annotated_ = false;
 };
 
 }  // namespace win32

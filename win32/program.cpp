@@ -3,12 +3,12 @@
 #include "win32/program.h"
 
 #include "win32/form1_window.h"
+#include "win32/ole.h"
 #include "win32/windows_api.h"
 
 namespace win32 {
 
 int runProgram(quiz::RandomSource& random, int show) {
-    const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
     int status = 0;
@@ -16,7 +16,8 @@ int runProgram(quiz::RandomSource& random, int show) {
         Form1Window form1(random);
         status = form1.run(show);
     }
-    if (SUCCEEDED(com)) CoUninitialize();
+    // COM, where assistive technology had it started.
+    ole::stop();
     return status;
 }
 

@@ -6,9 +6,9 @@
 
 namespace win32 {
 
-// What every build of the program does: COM on this thread for the accessibility interfaces,
-// the common controls of version 6, the window shown with Windows' show command, its messages
-// until the run ends. Returns the exit status.
+// What every build of the program does: the common controls of version 6, the window shown with
+// Windows' show command, its messages until the run ends, and COM ended if assistive technology
+// had it started (win32/ole.h). Returns the exit status.
 int runProgram(quiz::RandomSource& random, int show);
 
 }  // namespace win32

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "win32/uia.h"
 
+#include "win32/ole.h"
 #include "win32/system_function.h"
 #include "win32/windows_api.h"
 
@@ -20,14 +21,14 @@ bool notify(HWND window, const std::wstring& words) {
         L"uiautomationcore.dll", "UiaHostProviderFromHwnd");
     static const auto raise = systemFunction<HRESULT(IUnknown*, int, int, BSTR, BSTR)>(
         L"uiautomationcore.dll", "UiaRaiseNotificationEvent");
-    if (!hostProvider || !raise) return false;
+    if (!hostProvider || !raise || !ole::start()) return false;
     IUnknown* provider = nullptr;
     if (FAILED(hostProvider(window, &provider)) || !provider) return false;
-    BSTR text = SysAllocStringLen(words.data(), static_cast<UINT>(words.size()));
-    BSTR activity = SysAllocString(L"sector-drill.announcement");
+    BSTR text = ole::allocString(words);
+    BSTR activity = ole::allocString(L"sector-drill.announcement");
     const HRESULT result = raise(provider, kActionCompleted, kImportantAll, text, activity);
-    SysFreeString(activity);
-    SysFreeString(text);
+    ole::freeString(activity);
+    ole::freeString(text);
     provider->Release();
     return SUCCEEDED(result);
 }

@@ -15,6 +15,7 @@
 //   probe messagebox [SECONDS]  the message box the window shows: title, text, icon, buttons
 //   probe file PROGRAM.exe      what the program file holds: its icon's sizes and its version
 //                               information in Japanese
+//   probe modules               the DLLs the program has loaded, each by its path
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -25,6 +26,8 @@
 #include "ui/control_table.h"
 #include "win32/text.h"
 #include "win32/windows_api.h"
+// After <windows.h>, whose types it takes for granted.
+#include <psapi.h>
 
 namespace {
 
@@ -404,6 +407,27 @@ int file(const wchar_t* path) {
     return 0;
 }
 
+int modules() {
+    HWND w = form();
+    if (!w) return 1;
+    DWORD id = 0;
+    GetWindowThreadProcessId(w, &id);
+    HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, id);
+    if (!process) return 1;
+    std::vector<HMODULE> loaded(1024);
+    DWORD size = 0;
+    const bool listed = EnumProcessModules(
+        process, loaded.data(), static_cast<DWORD>(loaded.size() * sizeof(HMODULE)), &size);
+    loaded.resize(std::min<std::size_t>(loaded.size(), size / sizeof(HMODULE)));
+    for (HMODULE module : listed ? loaded : std::vector<HMODULE>{}) {
+        wchar_t path[MAX_PATH] = {};
+        if (GetModuleFileNameExW(process, module, path, MAX_PATH))
+            line("module " + win32::utf8(path));
+    }
+    CloseHandle(process);
+    return listed ? 0 : 1;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -419,9 +443,10 @@ int wmain(int argc, wchar_t** argv) {
     if (command == L"listen") return listen(seconds);
     if (command == L"messagebox") return messageBox(seconds);
     if (command == L"file" && argc > 2) return file(argv[2]);
+    if (command == L"modules") return modules();
     std::fputs(
         "usage: probe wait|gone|window|controls|focus|tree|listen|messagebox [SECONDS] | file "
-        "PROGRAM\n",
+        "PROGRAM | modules\n",
         stderr);
     return 2;
 }

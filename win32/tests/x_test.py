@@ -10,7 +10,8 @@ Usage: x_test.py SCENARIO --program EXE --probe EXE --version VERSION [--scale S
 Scenarios:
   start     the window, its file's icon and version, the start screen against the control
             table, the faces that stand for MS Gothic, Tab, a held Enter, the screens after the
-            start, a miss and a first-try clear
+            start, a miss and a first-try clear, and none of the DLLs of assistive technology
+            loaded, with no screen reader there, before the start or after it
   keyboard  a whole run of 100 questions by keyboard, with misses, to the closing message and
             exit status 0
   mouse     the same run by mouse, the message dismissed with a click
@@ -45,6 +46,10 @@ RED = (0xFF, 0x00, 0x00)
 BLACK = (0, 0, 0)
 
 failures = []
+
+# The DLLs of assistive technology, which the program loads only when a screen reader first needs
+# them (ole32 is not among them: Wine loads it with any window).
+ACCESSIBILITY_DLLS = ("oleacc.dll", "oleaut32.dll", "uiautomationcore.dll")
 
 
 def fail(message):
@@ -202,6 +207,18 @@ class Drill:
             _, name, kind, *rest = line.split()
             found[name] = (kind, tuple(int(n) for n in rest[:4]), rest[4] == "shown")
         return found
+
+    def modules(self):
+        """The DLLs the program has loaded, by their paths in lower case."""
+        return [line.split(" ", 1)[1].lower() for line in self.probe("modules")[1]
+                if line.startswith("module ")]
+
+    def accessibility_dlls(self):
+        """Those of ACCESSIBILITY_DLLS the program has loaded, or None where none could be read."""
+        modules = self.modules()
+        if not modules:
+            return None
+        return [m for m in modules if m.rsplit("\\", 1)[-1] in ACCESSIBILITY_DLLS]
 
     def focus(self):
         lines = self.probe("focus")[1]
@@ -380,6 +397,10 @@ def answer_wrong_then_shoot(drill, by_mouse, shots):
 
 def scenario_start(drill):
     facts = drill.facts
+    # Before anything asks for an accessible object: none of the DLLs that only a screen reader
+    # needs, so that the window shows without them.
+    loaded = drill.accessibility_dlls()
+    check(loaded == [], "at the start the program has loaded %s" % loaded)
     check(drill.client[2:] == (415, 468), "client area is %s, not 415 x 468" % (drill.client[2:],))
     check(facts.get("dpi") == "96", "DPI %s" % facts.get("dpi"))
     style = facts.get("style", "").split()
@@ -499,6 +520,9 @@ def scenario_start(drill):
     check(clear.count(BOXES["Label5"], reddish) > 20, "1回 in red")
     check(clear.count(BOXES["Label4"], dark) > 20, "１発クリア in black")
     check(drill.process.poll() is None, "the program is still running")
+    # Three questions told with no screen reader there: still none of them.
+    loaded = drill.accessibility_dlls()
+    check(loaded == [], "with no screen reader the announcements loaded %s" % loaded)
 
 
 def scenario_keyboard(drill):
