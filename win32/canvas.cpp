@@ -44,39 +44,51 @@ Canvas::Canvas(HWND parent, std::size_t row)
 
 Canvas::~Canvas() {
     SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(DefWindowProcW));
-    if (surface_) {
-        SelectObject(surface_, unselected_);
-        DeleteDC(surface_);
-        DeleteObject(bitmap_);
-    }
+    releaseSurface();
 }
 
 void Canvas::place(const RECT& box, double scale) {
     const SIZE size{box.right - box.left, box.bottom - box.top};
     MoveWindow(window_, box.left, box.top, size.cx, size.cy, TRUE);
-    if (size.cx != size_.cx || size.cy != size_.cy || !surface_) {
-        if (surface_) {
-            SelectObject(surface_, unselected_);
-            DeleteDC(surface_);
-            DeleteObject(bitmap_);
-        }
+    if (size.cx != size_.cx || size.cy != size_.cy) {
+        releaseSurface();
         size_ = size;
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof info.bmiHeader;
-        info.bmiHeader.biWidth = size.cx;
-        info.bmiHeader.biHeight = -size.cy;  // top-down, as the strokes are
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
-        void* bits = nullptr;
-        HDC screen = GetDC(window_);
-        surface_ = CreateCompatibleDC(screen);
-        bitmap_ = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-        ReleaseDC(window_, screen);
-        unselected_ = SelectObject(surface_, bitmap_);
         if (resolution() == scale) restroke();
     }
     setResolution(scale);
+}
+
+bool Canvas::makeSurface() {
+    if (surface_) return true;
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = size_.cx;
+    info.bmiHeader.biHeight = -size_.cy;  // top-down, as the strokes are
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HDC screen = GetDC(window_);
+    bitmap_ = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    surface_ = bitmap_ ? CreateCompatibleDC(screen) : nullptr;
+    ReleaseDC(window_, screen);
+    if (!surface_) {
+        if (bitmap_) DeleteObject(bitmap_);
+        bitmap_ = nullptr;
+        return false;
+    }
+    unselected_ = SelectObject(surface_, bitmap_);
+    fill(surface_, RECT{0, 0, size_.cx, size_.cy}, ui::kControls[row_].back);
+    return true;
+}
+
+void Canvas::releaseSurface() {
+    if (!surface_) return;
+    SelectObject(surface_, unselected_);
+    DeleteDC(surface_);
+    DeleteObject(bitmap_);
+    surface_ = nullptr;
+    bitmap_ = nullptr;
 }
 
 // What the figure shows is its name for a screen reader, once there is a figure.
@@ -86,13 +98,12 @@ void Canvas::describe(const std::wstring& description) {
 }
 
 void Canvas::clear() {
-    if (!surface_) return;
-    fill(surface_, RECT{0, 0, size_.cx, size_.cy}, ui::kControls[row_].back);
+    if (surface_) fill(surface_, RECT{0, 0, size_.cx, size_.cy}, ui::kControls[row_].back);
     InvalidateRect(window_, nullptr, FALSE);
 }
 
 void Canvas::stroke(const ui::Stroke& s) {
-    if (!surface_) return;
+    if (!makeSurface()) return;
     LOGBRUSH brush{BS_SOLID, colorRef(s.colour), 0};
     HPEN pen = ExtCreatePen(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_ROUND | PS_JOIN_ROUND,
                             static_cast<DWORD>(std::lround(s.penWidth)), &brush, 0, nullptr);
@@ -129,6 +140,8 @@ void Canvas::paint() {
         BitBlt(dc, ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right - ps.rcPaint.left,
                ps.rcPaint.bottom - ps.rcPaint.top, surface_, ps.rcPaint.left, ps.rcPaint.top,
                SRCCOPY);
+    } else {
+        fill(dc, ps.rcPaint, ui::kControls[row_].back);
     }
     if (GetFocus() == window_ && !(SendMessageW(window_, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS)) {
         RECT inside{1, 1, size_.cx - 1, size_.cy - 1};

@@ -12,9 +12,10 @@ namespace win32 {
 
 // The figure's drawing surface: a child window of its own class whose figure lives in its own
 // bitmap at the window's DPI, stroked there with GDI and copied out whenever the window is
-// painted, so that covering and uncovering it keeps the figure. At a new DPI the bitmap is made
-// anew and the figure stroked again, sharp. It takes the focus (with a focus rectangle) and is
-// read out as a graphic named by what it shows.
+// painted, so that covering and uncovering it keeps the figure. The bitmap is made for the first
+// stroke: blank, as it opens, the canvas is painted in its colour without one. At a new DPI the
+// bitmap is made anew and the figure stroked again, sharp. It takes the focus (with a focus
+// rectangle) and is read out as a graphic named by what it shows.
 class Canvas final : public ui::Canvas {
   public:
     Canvas(HWND parent, std::size_t row);
@@ -33,6 +34,9 @@ class Canvas final : public ui::Canvas {
     void clear() override;
     void stroke(const ui::Stroke& stroke) override;
     void paint();
+    // The bitmap at the canvas's size, made blank where there is none; false where it cannot be.
+    bool makeSurface();
+    void releaseSurface();
 
     HWND window_;
     std::size_t row_;
