@@ -244,7 +244,13 @@ void Form1Window::paint() {
     fill(memory, client, ui::kBackground);
     const Surface surface{memory, dpi_, Dpi::scale(dpi_), fonts_};
     for (std::size_t i = kControls.size(); i-- > 0;) {
-        if (painted_[i] && painted_[i]->shown()) painted_[i]->paint(surface);
+        if (!painted_[i] || !painted_[i]->shown()) continue;
+        // Nothing shows of one outside the part painted, or under a shown windowed control,
+        // which the window's painting leaves out: 第１問 under the start button is not drawn,
+        // nor its face found, before the first frame.
+        RECT box = clientBox(i);
+        if (!IntersectRect(&box, &box, &ps.rcPaint) || covered(*painted_[i])) continue;
+        painted_[i]->paint(surface);
     }
     BitBlt(dc, ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right - ps.rcPaint.left,
            ps.rcPaint.bottom - ps.rcPaint.top, memory, ps.rcPaint.left, ps.rcPaint.top, SRCCOPY);
