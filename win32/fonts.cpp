@@ -3,10 +3,12 @@
 #include "win32/fonts.h"
 
 #include <cwchar>
-#include <initializer_list>
+#include <string_view>
 
+#include "ui/faces.h"
 #include "ui/geometry.h"
 #include "win32/dpi.h"
+#include "win32/text.h"
 
 namespace win32 {
 namespace {
@@ -29,11 +31,13 @@ bool installed(const wchar_t* family) {
     return seen;
 }
 
-std::wstring firstInstalled(std::initializer_list<const wchar_t*> families) {
-    for (const wchar_t* family : families) {
-        if (installed(family)) return family;
+// The first family of a face's list that the system has, else the first of the list.
+std::wstring firstInstalled(ui::Face face) {
+    for (std::string_view family : ui::families(face)) {
+        const std::wstring name = wide(family);
+        if (installed(name.c_str())) return name;
     }
-    return *families.begin();
+    return wide(ui::families(face).front());
 }
 
 }  // namespace
@@ -43,23 +47,14 @@ Fonts::~Fonts() {
 }
 
 const std::wstring& Fonts::familyFor(ui::Face face) {
-    // The Japanese names first, as a Japanese Windows lists them; the proportional faces last
-    // among the fixed ones, where nothing of that pitch is installed. The proportional faces
-    // are those whose kana are proportional too, so that １発クリア fits its box.
-    // Each is looked for when first asked for: the first frame shows only the proportional one.
+    // Each is looked for when first asked for, which need not be before the first frame.
     switch (face) {
         case ui::Face::Gothic: {
-            static const std::wstring gothic =
-                firstInstalled({L"ＭＳ ゴシック", L"MS Gothic", L"BIZ UDゴシック", L"BIZ UDGothic",
-                                L"IPAGothic", L"IPAゴシック", L"TakaoGothic", L"VL Gothic",
-                                L"Noto Sans Mono CJK JP", L"Meiryo UI", L"Yu Gothic UI"});
+            static const std::wstring gothic = firstInstalled(face);
             return gothic;
         }
         case ui::Face::PGothic: {
-            static const std::wstring pgothic =
-                firstInstalled({L"ＭＳ Ｐゴシック", L"MS PGothic", L"BIZ UDPゴシック",
-                                L"BIZ UDPGothic", L"IPAPGothic", L"IPA Pゴシック", L"TakaoPGothic",
-                                L"VL PGothic", L"Meiryo UI", L"Yu Gothic UI", L"MS UI Gothic"});
+            static const std::wstring pgothic = firstInstalled(face);
             return pgothic;
         }
         case ui::Face::WindowDefault:

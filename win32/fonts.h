@@ -12,10 +12,11 @@
 namespace win32 {
 
 // The fonts of the controls at the window's DPI, made once each and kept until the DPI changes.
-// A face of the table is the named MS Gothic face where it is installed, else the first Japanese
-// Gothic face of the same pitch the system has (BIZ UD, the IPA faces that Wine finds through
-// fontconfig, Meiryo UI or Yu Gothic UI); every font is in the Japanese character set, sized by
-// its pixel height at the window's scale. The window default is the system's message font.
+// A face of the table is the first family of ui/faces.h's list for it that the system has: the
+// named MS Gothic face where it is installed, else a Japanese Gothic face of the same pitch (BIZ
+// UD, the IPA faces that Wine finds through fontconfig, Meiryo UI or Yu Gothic UI); every font is
+// in the Japanese character set, sized by its pixel height at the window's scale. The window
+// default is the system's message font.
 class Fonts {
   public:
     Fonts() = default;
