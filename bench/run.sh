@@ -14,9 +14,10 @@
 #         performance audit (web/dev/bench/);
 #   windows: the Win32 program under Wine on Xvfb, exec of `wine program.exe` to window mapped
 #            and to first frame, against a bare Win32 window of the same size under the same
-#            Wine and one with a line of Japanese text (bench/windows/), interleaved, with peak
-#            memory and the sizes of the program and of its installer; WIN_TREE=path times
-#            another windows tree than build-win.
+#            Wine, one with a line of Japanese text and one with the program's icon, manifest
+#            and start button (bench/windows/), interleaved, with peak memory and the sizes of
+#            the program and of its installer; WIN_TREE=path times another windows tree than
+#            build-win.
 # The 10 MB judging prints ms_per_MB, labelled in seconds by Google Benchmark's inverse rate.
 # Usage: bench/run.sh [RUNS] [SECTION...]   (RUNS per program after a warm-up, 15 unless given;
 # every section unless some are named). PROGRAM=path times another build of the program against
@@ -161,6 +162,7 @@ windows() {
     local tree=${WIN_TREE:-build-win}
     if [ -z "${WIN_TREE:-}" ]; then build_preset windows >/dev/null; fi
     local exe=$tree/packaging/windows/sector-drill.exe floor=$tree/bench/windows/win32_floor.exe
+    local controls=$tree/bench/windows/win32_floor_controls.exe
     local msi
     msi=$(ls "$tree"/packaging/windows/sector-drill-*.msi | head -1)
     echo
@@ -178,11 +180,13 @@ windows() {
             $bin/bench/x_launch wine "$exe" >/dev/null
             $bin/bench/x_launch wine "$floor" >/dev/null
             $bin/bench/x_launch wine "$floor" --text >/dev/null
+            $bin/bench/x_launch wine "$controls" --controls >/dev/null
         done
         for i in $(seq "$runs"); do
             echo "program $($bin/bench/x_launch wine "$exe")" >>"$work/windows"
             echo "floor $($bin/bench/x_launch wine "$floor")" >>"$work/windows"
             echo "text-floor $($bin/bench/x_launch wine "$floor" --text)" >>"$work/windows"
+            echo "controls $($bin/bench/x_launch wine "$controls" --controls)" >>"$work/windows"
         done
     )
     python3 - "$work/windows" <<'PY'
@@ -195,19 +199,21 @@ columns = ["window mapped (ms)", "first frame (ms)", "peak RSS (MiB)"]
 scale = [1, 1, 1 / 1024]
 medians = {}
 print("%-11s %-26s %-26s %-26s" % ("", *columns))
-for name in ("program", "floor", "text-floor"):
+for name in ("program", "floor", "text-floor", "controls"):
     cells = []
     for c in range(3):
         v = [r[c] * scale[c] for r in rows[name]]
         medians[(name, c)] = statistics.median(v)
         cells.append("%.2f (%.2f to %.2f)" % (medians[(name, c)], min(v), max(v)))
     print("%-11s %-26s %-26s %-26s" % (name, *cells))
-for floor in ("floor", "text-floor"):
+for floor in ("floor", "text-floor", "controls"):
     print("%-11s %-26s %-26s %-26s" % ("/" + floor, *["%.3f" % (
         medians[("program", c)] / medians[(floor, c)]) for c in range(3)]))
 print("(medians, with the lowest and highest run in brackets; ratios are program / floor; floor")
 print(" is a bare Win32 window of the program's size, text-floor one with a line of Japanese")
-print(" text; the program is the one handed out, signed if the tree signs)")
+print(" text, controls one with the program's icon and its start button, a push button of the")
+print(" common controls of version 6 through the program's manifest; the program is the one")
+print(" handed out, signed if the tree signs)")
 PY
     printf '%-28s %8d bytes\n' "$(basename "$exe")" "$(stat -c %s "$exe")" \
         "$(basename "$msi")" "$(stat -c %s "$msi")" "$(basename "$floor") (the floor)" \
