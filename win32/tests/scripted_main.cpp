@@ -5,11 +5,9 @@
 // they run out; without it, 0. It is a console program, so that it can say on its standard output
 // which faces stand for the table's, for the tests to read.
 #include <cstdio>
-#include <cstdlib>
 #include <string>
-#include <vector>
 
-#include "quiz/random_source.h"
+#include "tests/listed_random_source.h"
 #include "win32/fonts.h"
 #include "win32/program.h"
 #include "win32/text.h"
@@ -17,32 +15,11 @@
 
 namespace {
 
-class EnvironmentRandomSource final : public quiz::RandomSource {
-  public:
-    void seedFromClock() override {
-        wchar_t value[4096] = {};
-        if (!GetEnvironmentVariableW(L"SECTOR_DRILL_DRAWS", value, 4096)) return;
-        const std::string draws = win32::utf8(value);
-        const char* p = draws.c_str();
-        while (*p) {
-            char* end = nullptr;
-            draws_.push_back(std::strtof(p, &end));
-            if (end == p) break;
-            p = *end == ',' ? end + 1 : end;
-        }
-    }
-
-    float next() override {
-        if (draws_.empty()) return 0;
-        const float draw = draws_[next_ % draws_.size()];
-        ++next_;
-        return draw;
-    }
-
-  private:
-    std::vector<float> draws_;
-    std::size_t next_ = 0;
-};
+std::string drawsInEnvironment() {
+    wchar_t value[4096] = {};
+    if (!GetEnvironmentVariableW(L"SECTOR_DRILL_DRAWS", value, 4096)) return "";
+    return win32::utf8(value);
+}
 
 // The face the system made a font of the table's in, which may differ from the one asked for.
 void tellFace(const char* name, const ui::Font& font) {
@@ -58,7 +35,7 @@ int wmain() {
     tellFace("Gothic", ui::kGothic);
     tellFace("PGothic", ui::kPGothic);
     std::fflush(stdout);
-    EnvironmentRandomSource random;
+    tests::ListedRandomSource random(drawsInEnvironment);
     const int status = win32::runProgram(random, SW_SHOWDEFAULT);
     std::printf("exit %d\n", status);
     std::fflush(stdout);
