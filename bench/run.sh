@@ -54,30 +54,8 @@ startup() {
         echo "baseline $($bin/bench/x_launch "$baseline")" >>"$work/startup"
         echo "text-floor $($bin/bench/x_launch "$baseline" --text)" >>"$work/startup"
     done
-    python3 - "$work/startup" <<'PY'
-import statistics, sys
-rows = {}
-for line in open(sys.argv[1]):
-    name, *values = line.split()
-    rows.setdefault(name, []).append([float(v) for v in values])
-columns = ["window mapped (ms)", "first frame (ms)", "peak RSS (MiB)"]
-scale = [1, 1, 1 / 1024]
-medians = {}
-print("%-11s %-26s %-26s %-26s" % ("", *columns))
-for name in ("program", "baseline", "text-floor"):
-    cells = []
-    for c in range(3):
-        v = [r[c] * scale[c] for r in rows[name]]
-        m = statistics.median(v)
-        medians[(name, c)] = m
-        cells.append("%.2f (%.2f to %.2f)" % (m, min(v), max(v)))
-    print("%-11s %-26s %-26s %-26s" % (name, *cells))
-for floor in ("baseline", "text-floor"):
-    print("%-11s %-26s %-26s %-26s" % ("/" + floor, *["%.3f" % (
-        medians[("program", c)] / medians[(floor, c)]) for c in range(3)]))
-print("(medians, with the lowest and highest run in brackets; ratios are program / floor;")
-print(" baseline is a bare window, text-floor one with a line of Japanese text)")
-PY
+    python3 bench/launch_table.py "$work/startup" program baseline text-floor
+    echo "(baseline is a bare window, text-floor one with a line of Japanese text)"
 }
 
 profile() {
@@ -189,32 +167,11 @@ windows() {
             echo "controls $($bin/bench/x_launch wine "$controls" --controls)" >>"$work/windows"
         done
     )
-    python3 - "$work/windows" <<'PY'
-import statistics, sys
-rows = {}
-for line in open(sys.argv[1]):
-    name, *values = line.split()
-    rows.setdefault(name, []).append([float(v) for v in values])
-columns = ["window mapped (ms)", "first frame (ms)", "peak RSS (MiB)"]
-scale = [1, 1, 1 / 1024]
-medians = {}
-print("%-11s %-26s %-26s %-26s" % ("", *columns))
-for name in ("program", "floor", "text-floor", "controls"):
-    cells = []
-    for c in range(3):
-        v = [r[c] * scale[c] for r in rows[name]]
-        medians[(name, c)] = statistics.median(v)
-        cells.append("%.2f (%.2f to %.2f)" % (medians[(name, c)], min(v), max(v)))
-    print("%-11s %-26s %-26s %-26s" % (name, *cells))
-for floor in ("floor", "text-floor", "controls"):
-    print("%-11s %-26s %-26s %-26s" % ("/" + floor, *["%.3f" % (
-        medians[("program", c)] / medians[(floor, c)]) for c in range(3)]))
-print("(medians, with the lowest and highest run in brackets; ratios are program / floor; floor")
-print(" is a bare Win32 window of the program's size, text-floor one with a line of Japanese")
-print(" text, controls one with the program's icon and its start button, a push button of the")
-print(" common controls of version 6 through the program's manifest; the program is the one")
-print(" handed out, signed if the tree signs)")
-PY
+    python3 bench/launch_table.py "$work/windows" program floor text-floor controls
+    echo "(floor is a bare Win32 window of the program's size, text-floor one with a line of"
+    echo " Japanese text, controls one with the program's icon and its start button, a push button"
+    echo " of the common controls of version 6 through the program's manifest; the program is the"
+    echo " one handed out, signed if the tree signs)"
     printf '%-28s %8d bytes\n' "$(basename "$exe")" "$(stat -c %s "$exe")" \
         "$(basename "$msi")" "$(stat -c %s "$msi")" "$(basename "$floor") (the floor)" \
         "$(stat -c %s "$floor")"
