@@ -138,11 +138,14 @@ else
 fi
 
 # A wrong password stops the build, rather than handing out an unsigned program.
-printf 'not the password\n' >wrong
-if build wrong SECTOR_DRILL_SIGN_CERT="$work/signer.pfx" SECTOR_DRILL_SIGN_PASSWORD_FILE="$work/wrong"
+printf 'not the password\n' >wrong-password
+if build wrong SECTOR_DRILL_SIGN_CERT="$work/signer.pfx" \
+    SECTOR_DRILL_SIGN_PASSWORD_FILE="$work/wrong-password"
 then
     fail "the build with a wrong password succeeded"
 else
+    check "the build did not stop at the signing" \
+        grep -q 'Signing .*sector-drill.exe failed' wrong.log
     check "a failed signing left a program to hand out" \
         [ ! -e wrong/build/packaging/windows/sector-drill.exe ]
 fi
