@@ -117,14 +117,20 @@ print(' '.join(out))
 EOF
 }
 
+# Qt may draw the title bar a frame after the client area, later on a busy machine: the first
+# screenshot is one with both, or the last taken.
 place=""
 for _ in $(seq 40); do
     shot first
-    place=$(read_screen locate "$work/first.ppm") && break
+    if place=$(read_screen locate "$work/first.ppm"); then
+        read -r x y <<<"$place"
+        read -r _ icon _ minimise _ maximise _ close \
+            <<<"$(read_screen boxes "$work/first.ppm" "$x" "$y")"
+        [ "$icon" -lt 20 ] || [ "$close" -lt 20 ] || break
+    fi
     sleep 0.25
 done
 [ -n "$place" ] || { cat "$work/weston.log"; echo "FAIL: the window never showed"; exit 1; }
-read -r x y <<<"$place"
 
 # What the window asks of the compositor: one size, as its smallest and its largest, and one
 # window geometry, its client area with Qt's title bar and edges. (Qt 6.4 sends the client
@@ -139,7 +145,6 @@ geometries=$(grep -o 'set_window_geometry([^)]*)' "$work/protocol.log" | sort -u
 [ "$geometries" = "set_window_geometry(0, 0, 421, 501)" ] ||
     fail "window geometries sent: $geometries"
 
-read -r _ icon _ minimise _ maximise _ close <<<"$(read_screen boxes "$work/first.ppm" "$x" "$y")"
 echo "title bar at ($((x - 3)), $((y - 30))): red pixels in the icon's box: $icon;" \
     "dark pixels in the button boxes: minimise $minimise, maximise $maximise, close $close"
 # The window icon, which right-clicked opens the window menu, and the close box's cross: two
