@@ -71,6 +71,12 @@ class Question:
         Enter judged, None if it never said where one went."""
         if value is not None:
             typed(str(value))
+            # The pupil hears the last digit echoed and glances at the box before Enter. Orca
+            # takes a focus change ahead of the box's text events still queued; one of those
+            # handled after the focus has gone to 判定 puts Orca back in the box without a word,
+            # and the focus arriving there after the judgement then says nothing.
+            speech.wait(re.escape(str(value)[-1]) + " ?", "the last digit echoed")
+            time.sleep(0.3)
         steps = ([r"分子 entry\b.*"] if self.asked == "分母" else []) + [r"判定 push button.*"]
         for where in steps:
             keys("Return")
