@@ -19,6 +19,7 @@
 #include "tests/fake_controls.h"
 #include "tests/layout_boxes.h"
 #include "tests/program_icon_check.h"
+#include "tests/widest_captions.h"
 #include "window/assets.h"
 #include "window/canvas.h"
 #include "window/form1_window.h"
@@ -181,15 +182,7 @@ TEST_F(WindowTest, ControlsFollowTheLayout) {
 
 // Every caption the quiz can show fits its box in the font it is drawn with.
 TEST_F(WindowTest, CaptionsFitTheirBoxes) {
-    const std::pair<const char*, const char*> captions[] = {
-        {"Label2", "第100問"}, {"Label4", "１発クリア"},
-        {"Label5", "100回"},   {"Label9", "300"},
-        {"Label6", " 360"},    {"Label8", "○"},
-        {"Label8", "×"},       {"Label8", "？"},
-        {"Command2", "判定"},  {"Command1", "ここをクリックしてスタート！"},
-        {"Text1", "12"},
-    };
-    for (const auto& [name, caption] : captions) {
+    for (const auto& [name, caption] : tests::kWidestCaptions) {
         QWidget* c = w(name);
         EXPECT_LE(QFontMetrics(c->font()).horizontalAdvance(QString::fromUtf8(caption)), c->width())
             << name << " " << caption;

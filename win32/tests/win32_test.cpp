@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "quiz/leading_number.h"
+#include "tests/widest_captions.h"
 #include "ui/accessible_text.h"
 #include "ui/control_table.h"
 #include "ui/geometry.h"
@@ -82,19 +83,10 @@ TEST(Fonts, IpaFacesStandForMsGothic) {
 
 // The widest caption each control can show, in its font at 96 and 144 dpi, fits its box.
 TEST(Fonts, CaptionsFitTheirBoxes) {
-    const std::pair<const char*, const char*> captions[] = {
-        {"Label2", "第100問"}, {"Label4", "１発クリア"},
-        {"Label5", "100回"},   {"Label9", "300"},
-        {"Label6", " 360"},    {"Label8", "○"},
-        {"Label8", "×"},       {"Label8", "？"},
-        {"Command2", "判定"},  {"Command1", "ここをクリックしてスタート！"},
-        {"Text1", "12"},       {"Label7", "°"},
-        {"Label11", "="},
-    };
     win32::Fonts fonts;
     HDC screen = GetDC(nullptr);
     for (const UINT dpi : {96u, 144u}) {
-        for (const auto& [name, caption] : captions) {
+        for (const auto& [name, caption] : tests::kWidestCaptions) {
             const ui::ControlRow& row = ui::kControls[ui::rowOf(name)];
             HGDIOBJ before = SelectObject(screen, fonts.font(row.font, dpi));
             const std::wstring text = win32::wide(caption);

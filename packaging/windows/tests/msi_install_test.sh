@@ -123,5 +123,4 @@ left=$(added before uninstalled)
 check "the uninstall left behind:
 $left" [ -z "$left" ]
 
-echo "msi_install: $passed passed, $failures failed"
-[ "$failures" -eq 0 ]
+report msi_install

@@ -8,23 +8,14 @@
 # its own, and Japanese strings in the Shift JIS code page the database declares.
 # Usage: msi_tables_test.sh MSI EXE VERSION
 set -euo pipefail
-msi=$1
-exe=$2
+msi=$(realpath "$1")
+exe=$(realpath "$2")
 version=$3
+source "$(dirname "$0")/checks.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-
-passed=0
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
-check() {
-    local what=$1
-    shift
-    if "$@"; then passed=$((passed + 1)); else fail "$what"; fi
-}
+# msiinfo writes a table's binary streams into a folder of the table's name here.
+cd "$work"
 
 # rows TABLE: the table's rows, tab-separated, without msiinfo's three lines of header.
 rows() { msiinfo export "$msi" "$1" | tr -d '\r\0' | tail -n +4; }
@@ -117,5 +108,4 @@ check "ARPINSTALLLOCATION is not set between CostFinalize and RegisterProduct" \
 check "RemoveExistingProducts ($remove) is not between InstallValidate and InstallInitialize" \
     between "$validate" "$remove" "$initialize"
 
-echo "msi_tables: $passed passed, $failures failed"
-[ "$failures" -eq 0 ]
+report msi_tables

@@ -88,5 +88,4 @@ left=$(added before uninstalled)
 check "after the upgrade and the uninstall, left behind:
 $left" [ -z "$left" ]
 
-echo "msi_upgrade: $passed passed, $failures failed"
-[ "$failures" -eq 0 ]
+report msi_upgrade

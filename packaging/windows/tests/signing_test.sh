@@ -15,21 +15,11 @@ set -euo pipefail
 exe=$(realpath "$1")
 root=$(realpath "$2")
 toolchain=$(realpath "$3")
+source "$(dirname "$0")/checks.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
 
-passed=0
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
-check() {
-    local what=$1
-    shift
-    if "$@"; then passed=$((passed + 1)); else fail "$what"; fi
-}
 fails() { ! "$@"; }
 # verify FILE [CA]: osslsigncode's verdict on FILE's signature, trusting CA (ours by default).
 verify() {
@@ -83,7 +73,7 @@ CMAKE
 # verified WHAT FILE: a pass if FILE's signature verifies, else a failure with osslsigncode's
 # words.
 verified() {
-    if verify "$2"; then passed=$((passed + 1)); else
+    if verify "$2"; then pass; else
         fail "$1 does not verify:"
         cat verify.log
     fi
@@ -150,5 +140,4 @@ else
         [ ! -e wrong/build/packaging/windows/sector-drill.exe ]
 fi
 
-echo "signing: $passed passed, $failures failed"
-[ "$failures" -eq 0 ]
+report signing

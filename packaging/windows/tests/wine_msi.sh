@@ -8,19 +8,7 @@
 source "$(dirname "${BASH_SOURCE[0]}")/../../../tests/xvfb.sh"
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
-passed=0
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
-pass() { passed=$((passed + 1)); }
-# check DESCRIPTION COMMAND...: a pass if COMMAND succeeds, else a failure saying DESCRIPTION.
-check() {
-    local what=$1
-    shift
-    if "$@"; then pass; else fail "$what"; fi
-}
+source "$here/checks.sh"
 
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
 product_name='割合を当てよう！'
