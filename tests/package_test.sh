@@ -10,15 +10,8 @@ set -euo pipefail
 build=$1
 source "$(dirname "$0")/xvfb.sh"
 source "$(dirname "$0")/path_without.sh"
+source "$(dirname "$0")/checks.sh"
 x_session
-
-passed=0
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
-pass() { passed=$((passed + 1)); }
 
 # depends_on DEPENDS PACKAGE: whether the Depends field names PACKAGE.
 depends_on() { [[ ", $1," == *", $2"[\ ,]* ]]; }
@@ -77,5 +70,4 @@ else
     pass
 fi
 
-echo "package: $passed passed, $failures failed"
-[ "$failures" -eq 0 ]
+report package

@@ -11,7 +11,7 @@ set -euo pipefail
 msi=$(realpath "$1")
 exe=$(realpath "$2")
 version=$3
-source "$(dirname "$0")/checks.sh"
+source "$(dirname "$0")/../../../tests/checks.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # msiinfo writes a table's binary streams into a folder of the table's name here.

@@ -15,7 +15,7 @@ set -euo pipefail
 exe=$(realpath "$1")
 root=$(realpath "$2")
 toolchain=$(realpath "$3")
-source "$(dirname "$0")/checks.sh"
+source "$(dirname "$0")/../../../tests/checks.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"

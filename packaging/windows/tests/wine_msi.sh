@@ -8,7 +8,7 @@
 source "$(dirname "${BASH_SOURCE[0]}")/../../../tests/xvfb.sh"
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
-source "$here/checks.sh"
+source "$here/../../../tests/checks.sh"
 
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
 product_name='割合を当てよう！'

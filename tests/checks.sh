@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The sector-drill authors
 # SPDX-License-Identifier: MIT
-# Sourced by the installer's tests: they count what passed and what failed, and go on after a
-# failure, so that one run tells every fault; report NAME prints the count and fails if any did.
+# Sourced by the tests in shell that count what passed and what failed and go on after a failure,
+# so that one run tells every fault; report NAME prints the count and fails if any failed.
 
 passed=0
 failures=0
