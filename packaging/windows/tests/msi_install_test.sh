@@ -112,13 +112,7 @@ if [ ${#shortcuts[@]} -eq 1 ]; then
     fi
 fi
 
-echo "msiexec /x $name /qn"
-if msi "$work/uninstall.log" /x "$name"; then pass; else
-    fail "msiexec /x $name /qn failed"
-    show_log "$work/uninstall.log"
-fi
-listing "uninstalled"
-state uninstalled
+uninstall "$name"
 left=$(added before uninstalled)
 check "the uninstall left behind:
 $left" [ -z "$left" ]

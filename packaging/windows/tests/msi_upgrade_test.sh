@@ -77,13 +77,7 @@ changed=$(LC_ALL=C comm -3 "$work/upgraded.state" "$work/after_downgrade.state")
 check "the refused downgrade changed the prefix:
 $changed" [ -z "$changed" ]
 
-echo "msiexec /x $new_code /qn"
-if msi "$work/uninstall.log" /x "$new_code"; then pass; else
-    fail "msiexec /x $new_code /qn failed"
-    show_log "$work/uninstall.log"
-fi
-listing "uninstalled"
-state uninstalled
+uninstall "$new_code"
 left=$(added before uninstalled)
 check "after the upgrade and the uninstall, left behind:
 $left" [ -z "$left" ]

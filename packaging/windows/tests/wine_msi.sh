@@ -104,3 +104,15 @@ listing() {
     echo "Start menu (user): $(ls "$user_menu" | paste -sd ' ')"
     echo "Uninstall entries of the drill: $(uninstall_entries | paste -sd ' ')"
 }
+
+# uninstall WHAT: msiexec /x WHAT /qn, the package or its ProductCode, as IT removes the
+# program; what the prefix holds after it is the state "uninstalled".
+uninstall() {
+    echo "msiexec /x $1 /qn"
+    if msi "$work/uninstall.log" /x "$1"; then pass; else
+        fail "msiexec /x $1 /qn failed"
+        show_log "$work/uninstall.log"
+    fi
+    listing "uninstalled"
+    state uninstalled
+}
