@@ -13,7 +13,7 @@ import { describe, test } from 'node:test';
 import { SITE } from './support.mjs';
 import { chromiumThrough, nginx, squid } from './real_servers.mjs';
 import {
-  SECOND_SITE, copyOver, described, expect, kept, refused, started, visit, wasmOf,
+  SECOND_SITE, copyOver, expect, kept, refused, started, visitTold, wasmOf,
 } from './visits.mjs';
 
 // The school's web server holding `site` at its root, the proxy in front of it, and Chromium
@@ -45,11 +45,7 @@ async function held(proxy, url, file) {
 describe('through a caching proxy that ignores revalidation', () => {
   test('holding the old build\'s page and worker: every pupil moves to the new build within two visits, and a new visitor after a purge keeps it whole', async (t) => {
     const { server, proxy, browser } = await school(SITE);
-    const said = async (context, step) => {
-      const seen = await visit(context, server.url);
-      t.diagnostic(`${step}: ${described(seen)}`);
-      return seen;
-    };
+    const said = (context, step) => visitTold(t, context, server.url, step);
     const pupil = await browser.newContext();
     await said(pupil, 'a, first visit');
     expect(await said(pupil, 'a, second visit'), started('a'), 'a, kept');
@@ -97,11 +93,7 @@ describe('through a caching proxy that ignores revalidation', () => {
 
   test('holding a half copy of the new build\'s WebAssembly: the page names the proxy, the returning pupil moves on, and purging the file heals it', async (t) => {
     const { server, proxy, browser } = await school(SITE);
-    const said = async (context, step) => {
-      const seen = await visit(context, server.url);
-      t.diagnostic(`${step}: ${described(seen)}`);
-      return seen;
-    };
+    const said = (context, step) => visitTold(t, context, server.url, step);
     const pupil = await browser.newContext();
     await said(pupil, 'a, first visit');
     expect(await said(pupil, 'a, second visit'), started('a'), 'a, kept');

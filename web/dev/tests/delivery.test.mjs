@@ -14,7 +14,7 @@ import { describe, test } from 'node:test';
 import { siteFiles } from '../tools/site_files.mjs';
 import { SITE, serve, useChromium, useScratchFolder } from './support.mjs';
 import {
-  SECOND_SITE, copyOver, described, expect, kept, refused, started, visit, wasmOf,
+  SECOND_SITE, copyOver, expect, kept, refused, started, visit, visitTold, wasmOf,
 } from './visits.mjs';
 
 const env = useChromium();
@@ -35,11 +35,7 @@ describe('an update copied onto the server', () => {
     const pupil = await env.browser.newContext();
     const wasmB = await wasmOf(SECOND_SITE);
     // Each visit as the pupil got it, printed for the record.
-    const visitSaid = async (context, url, step) => {
-      const seen = await visit(context, url);
-      t.diagnostic(`${step}: ${described(seen)}`);
-      return seen;
-    };
+    const visitSaid = (context, url, step) => visitTold(t, context, url, step);
 
     expect(await visitSaid(pupil, server.url, 'a, first visit'), started('a'), 'build a, first visit');
     const second = await visitSaid(pupil, server.url, 'a, second visit');

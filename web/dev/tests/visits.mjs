@@ -110,3 +110,10 @@ export function described(seen) {
   return `${what}${seen.fromWorker ? ' (from the worker)' : ''}` +
     `${seen.message ? `, says ${seen.message.slice(seen.message.indexOf('（先生へ）'))}` : ''}`;
 }
+
+// A visit, with what the pupil got printed for the record among the test's diagnostics.
+export async function visitTold(t, context, url, step) {
+  const seen = await visit(context, url);
+  t.diagnostic(`${step}: ${described(seen)}`);
+  return seen;
+}

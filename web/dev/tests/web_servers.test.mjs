@@ -14,7 +14,7 @@ import { describe, test } from 'node:test';
 import { SITE, useChromium, useScratchFolder } from './support.mjs';
 import { WEB_SERVERS, nginx, revalidated, validatorsOf } from './real_servers.mjs';
 import {
-  SECOND_SITE, copyOver, described, expect, filesOf, kept, refused, started, visit, wasmOf,
+  SECOND_SITE, copyOver, expect, filesOf, kept, refused, started, visit, visitTold, wasmOf,
 } from './visits.mjs';
 
 const env = useChromium();
@@ -49,11 +49,7 @@ for (const [name, open] of Object.entries(WEB_SERVERS)) {
       const b = await sameSizesAndTimes(folder);
       const url = `${server.url}drill/`;
       const pupil = await env.browser.newContext();
-      const said = async (context, step) => {
-        const seen = await visit(context, url);
-        t.diagnostic(`${step}: ${described(seen)}`);
-        return seen;
-      };
+      const said = (context, step) => visitTold(t, context, url, step);
       expect(await said(pupil, 'a, first visit'), started('a'), 'a, first visit');
       expect(await said(pupil, 'a, second visit'), started('a'), 'a, second visit');
 
@@ -119,11 +115,7 @@ async function keptBy(context, url) {
 test('copies of the drill nested in one another and side by side on one server keep each other\'s offline copy whole', async (t) => {
   const server = await nginx();
   const pupil = await env.browser.newContext();
-  const said = async (folder, step) => {
-    const seen = await visit(pupil, server.url + folder);
-    t.diagnostic(`${folder}, ${step}: ${described(seen)}`);
-    return seen;
-  };
+  const said = (folder, step) => visitTold(t, pupil, server.url + folder, `${folder}, ${step}`);
   const keep = async (folder) => {
     await said(folder, 'first visit');
     expect(await said(folder, 'second visit'), started('a'), `${folder}, kept`);
