@@ -652,17 +652,19 @@ def scenario_reader(drill):
             print(line)
         return tree
 
-    def has(tree, text, step):
-        check(any(text in line for line in tree), "%s: the tree has %s" % (step, text))
+    def has(tree, step, *texts):
+        for text in texts:
+            check(any(text in line for line in tree), "%s: the tree has %s" % (step, text))
 
     before = show("before the start")
-    has(before, 'client "ミルポコ…割合を当てよう！"', "before")
-    has(before, 'button "ここをクリックしてスタート！" focused', "before")
-    has(before, 'graphic "おうぎ形の図"', "before")
-    has(before, 'graphic "割合を当てよう！"', "before")
-    has(before, 'text "第１問" invisible', "before")
-    has(before, 'editable-text "分子" invisible', "before")
-    has(before, 'editable-text "分母" invisible', "before")
+    has(before, "before",
+        'client "ミルポコ…割合を当てよう！"',
+        'button "ここをクリックしてスタート！" focused',
+        'graphic "おうぎ形の図"',
+        'graphic "割合を当てよう！"',
+        'text "第１問" invisible',
+        'editable-text "分子" invisible',
+        'editable-text "分母" invisible')
 
     log = os.path.join(drill.work, "events.txt")
     with open(log, "wb") as out:
@@ -673,27 +675,30 @@ def scenario_reader(drill):
     drill.key("Return")
     drill.until("question 1", lambda: drill.shown("Text2"))
     question = show("on question 1")
-    has(question, 'editable-text "分子" focused', "question")
-    has(question, 'editable-text "分母"', "question")
-    has(question, 'text "第1問"', "question")
-    has(question, 'graphic "中心角150°のおうぎ形" description "中心角150°のおうぎ形"', "question")
-    has(question, 'text "未入力"', "question")
-    has(question, 'button "判定"', "question")
-    has(question, 'button "ここをクリックしてスタート！" invisible', "question")
+    has(question, "question",
+        'editable-text "分子" focused',
+        'editable-text "分母"',
+        'text "第1問"',
+        'graphic "中心角150°のおうぎ形" description "中心角150°のおうぎ形"',
+        'text "未入力"',
+        'button "判定"',
+        'button "ここをクリックしてスタート！" invisible')
 
     drill.type("9")
     drill.key("Return", "Return")
     drill.until("the miss", lambda: any('"不正解"' in l for l in drill.tree()))
     miss = show("after a miss")
-    has(miss, 'text "150°/360°" at', "miss")
-    has(miss, 'text "不正解"', "miss")
+    has(miss, "miss",
+        'text "150°/360°" at',
+        'text "不正解"')
 
     answer(drill, 1)
     answer(drill, 2)
     drill.until("question 3", lambda: any('"第3問"' in l for l in drill.tree()))
     clear = show("after a first-try clear")
-    has(clear, 'text "１発クリア" at', "clear")
-    has(clear, 'text "1回" at', "clear")
+    has(clear, "clear",
+        'text "１発クリア" at',
+        'text "1回" at')
     for question in range(3, 101):
         answer(drill, question)
     code, lines = drill.probe("messagebox", "120")
