@@ -38,6 +38,12 @@ SPEECHD
 
     openbox --sm-disable >"$work/openbox.log" 2>&1 &
     pids+=($!)
+    # A window mapped before the window manager manages the screen is never activated, and Orca
+    # speaks a window when it is: the window manager is awaited by the mark it leaves on the root.
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        sleep 0.1
+    done
 }
 
 # orca_run SCRIPT ARGUMENTS...: runs the Python script under the buses of assistive technology;
@@ -62,6 +68,9 @@ orca_run() {
         grep -av -e "^FAIL" -e "^orca" -e "^run" -e "^dbus-daemon" "$work/session.log" | tail -30 || true
         echo "--- what Orca said last"
         grep -a "SPEECH OUTPUT" "$work/orca.log" | tail -40 || true
+        # Whether it heard the program at all.
+        echo "--- the last events Orca heard"
+        grep -a "EVENT MANAGER: [a-z:-]* for " "$work/orca.log" | tail -10 || true
     fi
     return "$status"
 }
