@@ -5,6 +5,7 @@
 #include <array>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "quiz/random_source.h"
 #include "ui/control_table.h"
@@ -13,6 +14,7 @@
 #include "web/page/canvas.h"
 #include "web/page/dom.h"
 #include "web/page/element.h"
+#include "web/page/text_box.h"
 #include "web/page/zoom_gauge.h"
 
 namespace web {
@@ -34,7 +36,9 @@ class Form1Page final : private ui::FrontEnd {
         DialogKeyDown,
         DialogClose,
         FrameDrawn,
-        Leave
+        Leave,
+        Input,
+        PointerDown
     };
 
     // Opens the one page of the run, drawing from `random`, which must outlive it.
@@ -54,10 +58,12 @@ class Form1Page final : private ui::FrontEnd {
     void build();
     void layout();
     double fontFloor();
+    void keepCaptionsLegible();
     void watchResolution();
     void controlEvent(Event event, val& domEvent);
     void keyDownInBox(std::size_t row, val& event);
     void keyDownOnButton(std::size_t row, val& event);
+    void secondPress(val& event);
 
     void accessibleName(std::size_t row, const std::string& name) override;
     void accessibleDescription(std::size_t row, const std::string& description) override;
@@ -68,10 +74,12 @@ class Form1Page final : private ui::FrontEnd {
     ui::Driver driver_;
     std::array<std::unique_ptr<Element>, ui::kControls.size()> controls_;
     Canvas* picture1_ = nullptr;
+    std::vector<TextBox*> boxes_;
     val root_ = val::null();
     val announcer_ = val::null();
     val dialog_ = val::null();
     val resizeListener_ = val::null();
+    val pressListener_ = val::null();
     val viewport_ = val::null();
     val probe_ = val::null();
     ZoomGauge gauge_;
@@ -82,6 +90,10 @@ class Form1Page final : private ui::FrontEnd {
     double lastRatio_ = 0;
     // CSS pixels for each of the window's own.
     double scale_ = 1;
+    // CSS pixels a scroll bar takes beside the page.
+    double scrollBar_ = 0;
+    // Inside another page's frame.
+    bool framed_ = false;
     bool ended_ = false;
 };
 
