@@ -316,9 +316,15 @@ void Form1Page::watchResolution() {
 
 bool Form1Page::handle(Event event, val domEvent) {
     switch (event) {
-        case Click:
+        case Click: {
+            const bool second = secondClick(domEvent);
+            clickedLast_ = true;
+            controlEvent(event, domEvent, second);
+            break;
+        }
         case KeyDown:
-            controlEvent(event, domEvent);
+            clickedLast_ = false;
+            controlEvent(event, domEvent, false);
             break;
         case Resize:
             layout();
@@ -348,6 +354,7 @@ bool Form1Page::handle(Event event, val domEvent) {
             secondPress(domEvent);
             break;
         case Input:
+            clickedLast_ = false;
             for (TextBox* box : boxes_) {
                 if (box->element().equals(domEvent["target"])) box->fit();
             }
@@ -356,17 +363,16 @@ bool Form1Page::handle(Event event, val domEvent) {
     return false;
 }
 
-// A click or a key on whichever control it targets: buttons take both, boxes keys.
-void Form1Page::controlEvent(Event event, val& domEvent) {
+// A click or a key on whichever control it targets: buttons take both, boxes keys. The second
+// click of a double-click does not press a button: young pupils double-click buttons, and the
+// second would judge the next question before the pupil has seen it, or land on whatever lay
+// under the start button.
+void Form1Page::controlEvent(Event event, val& domEvent, bool secondClick) {
     const std::size_t target = ui::rowOf(domEvent["target"]["id"].as<std::string>());
     if (target == kControls.size() || controls_[target]->leaving()) return;
     const ui::Kind kind = kControls[target].kind;
     if (kind == ui::Kind::CommandButton) {
-        // A click's detail counts the clicks in a row at one place: the second click of a
-        // double-click is not a second press. Young pupils double-click buttons, and the second
-        // would judge the next question before the pupil has seen it, or land on whatever lay
-        // under the start button. The keyboard's and assistive technology's presses count 0.
-        if (event == Click && domEvent["detail"].as<int>() < 2) driver_.click(target);
+        if (event == Click && !secondClick) driver_.click(target);
         if (event == KeyDown) keyDownOnButton(target, domEvent);
     }
     if (kind == ui::Kind::TextBox && event == KeyDown) keyDownInBox(target, domEvent);
@@ -378,13 +384,20 @@ void Form1Page::controlEvent(Event event, val& domEvent) {
     if (minimumFont_ > 1.5) layout();
 }
 
-// The second press of a double-click (its detail counts the presses in a row at one place) takes
-// no focus: after the first has moved it, as 判定 and the start button do, the second would take
-// it to whatever lies under the pointer then (the button itself, the window's background, the
-// closing message), and the pupil's next digits would go nowhere. In an answer box a double-click
-// selects a word as in any box.
+// A click's or a press's detail counts the clicks in a row at one place, as the browser counts a
+// double-click; it is the second of a double-click when nothing was typed since the click before
+// it (a pupil quick with the keys between two clicks on 判定 makes two presses). The keyboard's
+// and assistive technology's clicks count 0.
+bool Form1Page::secondClick(const val& event) const {
+    return clickedLast_ && event["detail"].as<int>() >= 2;
+}
+
+// The second press of a double-click takes no focus: after the first has moved it, as 判定 and
+// the start button do, the second would take it to whatever lies under the pointer then (the
+// button itself, the window's background, the closing message), and the pupil's next digits
+// would go nowhere. In an answer box a double-click selects a word as in any box.
 void Form1Page::secondPress(val& event) {
-    if (event["detail"].as<int>() < 2) return;
+    if (!secondClick(event)) return;
     const val target = event["target"];
     const std::size_t row =
         target["id"].isString() ? ui::rowOf(target["id"].as<std::string>()) : kControls.size();

@@ -60,9 +60,10 @@ class Form1Page final : private ui::FrontEnd {
     double fontFloor();
     void keepCaptionsLegible();
     void watchResolution();
-    void controlEvent(Event event, val& domEvent);
+    void controlEvent(Event event, val& domEvent, bool secondClick);
     void keyDownInBox(std::size_t row, val& event);
     void keyDownOnButton(std::size_t row, val& event);
+    bool secondClick(const val& event) const;
     void secondPress(val& event);
 
     void accessibleName(std::size_t row, const std::string& name) override;
@@ -94,6 +95,8 @@ class Form1Page final : private ui::FrontEnd {
     double scrollBar_ = 0;
     // Inside another page's frame.
     bool framed_ = false;
+    // A click was the last the pupil did in the window: nothing typed since.
+    bool clickedLast_ = false;
     bool ended_ = false;
 };
 

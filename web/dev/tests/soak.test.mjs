@@ -153,19 +153,25 @@ function affordable({ width, height, ratio }) {
 // whether anything was typed into a box after the press.
 function recorder() {
   const presses = [];
+  // The second click or tap of a double one, in the window with nothing typed since the click
+  // before it, is not a press.
+  let clickedLast = false;
+  const inWindow = (event) => !!document.getElementById('Form1')?.contains(event.target);
   const note = (event) => {
     const id = event.target?.id;
     if (!event.isTrusted) return;
+    const second = event.type === 'click' && clickedLast && event.detail >= 2;
+    if (inWindow(event)) clickedLast = event.type === 'click';
     if (id !== 'Command1' && id !== 'Command2') return;
-    // The second click or tap of a double one is not a press.
-    if (event.type === 'click' && event.detail >= 2) return;
+    if (second) return;
     if (event.type === 'keydown' && (event.key !== 'Enter' || event.repeat)) return;
     const box = (name) => document.getElementById(name)?.value;
     presses.push({ button: id, text1: box('Text1'), text2: box('Text2'), touched: false });
   };
   addEventListener('click', note, true);
   addEventListener('keydown', note, true);
-  addEventListener('input', () => {
+  addEventListener('input', (event) => {
+    if (inWindow(event)) clickedLast = false;
     if (presses.length) presses[presses.length - 1].touched = true;
   }, true);
   window.soakPresses = () => presses.splice(0);

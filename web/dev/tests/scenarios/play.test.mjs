@@ -72,7 +72,9 @@ for (const engine of ENGINES) {
 
           if (n % 7 === 3) {
             // Judged with nothing entered: ？ in mode 1, the hint as it was; in mode 2 the given
-            // numerator makes it ×.
+            // numerator makes it ×. The pupil's box first: a click on 判定 at once after the one
+            // that judged the question before would be the second of a double-click.
+            await press(`#${pupilBox}`);
             await press('#Command2');
             const judged = await question(page);
             assert.equal(judged.mark, q.mode === 1 ? '？' : '×');
