@@ -60,15 +60,23 @@ for (const engine of ENGINES) {
       q = await question(page);
       assert.deepEqual([q.number, q.mark, q.count], [3, '○', '2回']);
 
-      // A wrong answer double-clicked: × once; the given box back and the hint shown. Typed after
-      // a click in the box, as a pupil does: clicks at one place soon after a double-click would
-      // count on from it.
+      // A wrong answer, typed after a click in the box, double-clicked: × once; the given box back
+      // and the hint shown.
       await page.press('#Text2');
       await page.type('7');
       await page.doublePress('#Command2');
       q = await question(page);
       assert.deepEqual([q.number, q.mark, q.hint, q.focus], [3, '×', true, 'Text2']);
-      // Two presses that are not a double-click judge twice: ？ after the ×.
+      // Typed between two clicks on 判定, the second presses however soon it comes (WebKit and
+      // Firefox count it the second in a row): ○ after the ×.
+      await page.type('5');
+      await page.press('#Command2');
+      q = await question(page);
+      assert.deepEqual([q.number, q.mark], [4, '○']);
+      // Two presses that are not a double-click judge twice: ？ after the ？.
+      await page.press('#Text2');
+      await page.press('#Command2');
+      assert.equal((await question(page)).mark, '？');
       await page.evaluate(() => document.getElementById('Command2').click());
       assert.equal((await question(page)).mark, '？');
       await page.focus('#Command2');
