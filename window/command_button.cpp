@@ -3,6 +3,7 @@
 #include "window/command_button.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 namespace window {
 
@@ -20,5 +21,9 @@ void CommandButton::keyPressEvent(QKeyEvent* event) {
     }
     QPushButton::keyPressEvent(event);
 }
+
+// QWidget's own makes the double-click a second press. Taken here, the release that follows
+// finds the button up and clicks nothing.
+void CommandButton::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
 
 }  // namespace window
