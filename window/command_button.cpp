@@ -10,7 +10,10 @@ namespace window {
 CommandButton::CommandButton(QWidget* parent) : QPushButton(parent) {
     setAutoDefault(false);
     setDefault(false);
-    setFocusPolicy(Qt::StrongFocus);
+    // Tab reaches it, a click does not take the focus to it: every click's handler puts the focus
+    // where the quiz wants it next, and the second click of a double-click, which presses
+    // nothing, would otherwise leave the focus on the button rather than in the box to fill.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void CommandButton::keyPressEvent(QKeyEvent* event) {

@@ -12,7 +12,8 @@ namespace window {
 // as the space bar does; a held Enter does not repeat, so it cannot judge again by itself. The
 // second click of a double-click, the press Qt delivers as a double-click by the platform's
 // interval and distance, is not a press either: a young pupil's double-click judges once, and
-// once the start button is gone its second click does nothing.
+// once the start button is gone its second click does nothing. A click leaves the focus to the
+// handler it raises.
 class CommandButton final : public QPushButton, public quiz::CommandButton {
   public:
     explicit CommandButton(QWidget* parent);
