@@ -65,7 +65,6 @@ Qt::Alignment alignment(const Look& look, bool box) {
 
 constexpr QRgb kRed = 0xFFFF0000;
 constexpr QRgb kBlack = 0xFF000000;
-constexpr QRgb kLightYellow = 0xFFFFFFC0;
 constexpr std::int16_t kLast = quiz::Form1::kLastQuestion;
 constexpr std::int16_t kGivenUpTo = quiz::Form1::kDenominatorGivenUpTo;
 
