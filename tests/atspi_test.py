@@ -75,6 +75,27 @@ def main():
             and find(root, pyatspi.ROLE_FRAME).getState().contains(pyatspi.STATE_ACTIVE),
             "the window active",
         )
+        # What a screen reader finds in the window, in the order it reads it: the screen's,
+        # with the focusable controls in the keyboard's; the hint's angle alone stands for its
+        # parts, named as the whole fraction. Written out from the layout.
+        frame = find(root, pyatspi.ROLE_FRAME)
+        read = [(frame[i].getRole(), frame[i].name) for i in range(frame.childCount)]
+        expected = [
+            (pyatspi.ROLE_IMAGE, "割合を当てよう！"),
+            (pyatspi.ROLE_PUSH_BUTTON, "ここをクリックしてスタート！"),
+            (pyatspi.ROLE_LABEL, "第１問"),
+            (pyatspi.ROLE_LABEL, "１発クリア"),
+            (pyatspi.ROLE_LABEL, ""),
+            (pyatspi.ROLE_FILLER, "おうぎ形の図"),
+            (pyatspi.ROLE_LABEL, "？"),
+            (pyatspi.ROLE_PUSH_BUTTON, "判定"),
+            (pyatspi.ROLE_LABEL, "未入力"),
+            (pyatspi.ROLE_TEXT, "分母"),
+            (pyatspi.ROLE_TEXT, "分子"),
+            (pyatspi.ROLE_IMAGE, "sector-drill おうぎ形ドリル 2026"),
+            (pyatspi.ROLE_STATUS_BAR, ""),
+        ]
+        check(read == expected, "the window reads: %r" % [name for _, name in read])
         start = wait_for(
             lambda: find(root, pyatspi.ROLE_PUSH_BUTTON, "ここをクリックしてスタート！"), "the start button"
         )

@@ -272,6 +272,32 @@ TEST_F(WindowTest, TabOrderSkipsHiddenControls) {
     }
 }
 
+// Every control that takes the focus shows that it has it: the buttons in the style's own way, a
+// box by its caret, the figure, which draws nothing of the kind itself, by a black ring inside
+// its edge, before the start and with a figure on it; gone when the focus leaves.
+TEST_F(WindowTest, TheFigureShowsTheFocus) {
+    show();
+    const auto ringed = [&] {
+        const QImage shot = w("Picture1")->grab().toImage();
+        int black = 0;
+        for (const QPoint at : {QPoint(0, 0), QPoint(200, 1), QPoint(1, 116), QPoint(399, 116),
+                                QPoint(200, shot.height() - 1)}) {
+            black += shot.pixel(at) == kBlack;
+        }
+        return black;
+    };
+    EXPECT_EQ(ringed(), 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), w("Picture1"));
+    EXPECT_EQ(ringed(), 5) << "before the start";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(ringed(), 0);
+    start(1, 40, 19);
+    w("Picture1")->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(ringed(), 5) << "with a figure";
+    EXPECT_NE(grabCanvas().pixel(0, 0), kBlack) << "the ring is no part of the figure";
+}
+
 TEST_F(WindowTest, SpaceOnTheFocusedStartButtonStarts) {
     show();
     random.pushQuestion(1, 40, 19);
@@ -677,7 +703,7 @@ std::string timersUnder(QObject* root) {
     return found.join(", ").toStdString();
 }
 
-TEST_F(WindowTest, HundredthRightAnswerEndsTheProgram) {
+TEST_F(WindowTest, LastRightAnswerEndsTheProgram) {
     show();
     start(1, 0, 9);
     while (window.form().questionNo() < kLast) {
