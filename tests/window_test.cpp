@@ -458,6 +458,23 @@ TEST(WindowPress, ADoubleClickPressesOnce) {
     }
 }
 
+// A press is undone by moving off the button before letting go: nothing is judged.
+TEST(WindowPress, APressDraggedOffPressesNothing) {
+    ScriptedRandom r;
+    Form1Window win(&r);
+    win.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&win));
+    r.pushQuestion(1, 0, 9);
+    QTest::mouseClick(win.windowHandle(), Qt::LeftButton, {},
+                      win.control("Command1")->geometry().center());
+    QWidget* judge = win.control("Command2");
+    QTest::mousePress(win.windowHandle(), Qt::LeftButton, {}, judge->geometry().center());
+    QTest::mouseMove(win.windowHandle(), QPoint(60, 300));
+    QTest::mouseRelease(win.windowHandle(), Qt::LeftButton, {}, QPoint(60, 300));
+    EXPECT_EQ(win.form().tries(), 1) << "nothing judged";
+    EXPECT_EQ(win.form().verdict(), quiz::Form1::Verdict::None);
+}
+
 TEST_F(WindowTest, WrongAnswerShowsTheHintGroup) {
     show();
     start(1, 40, 19);
