@@ -10,10 +10,11 @@ source scripts/setup.sh
 if [ "${1:-}" = --web ]; then
     install_missing "${WEB_PACKAGES[@]}"
     command -v node >/dev/null || install_missing nodejs
-    build_web -DBUILD_TESTING=OFF
+    build_web -DBUILD_TESTING=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=OFF
     exec node web/dev/tools/serve.mjs build-web/web/site "${2:-8080}"
 fi
 
 install_missing "${BUILD_PACKAGES[@]}"
-build_preset desktop -DBUILD_TESTING=OFF
+# Warnings stay warnings for a user, whose compiler may be newer than those CI keeps clean.
+build_preset desktop -DBUILD_TESTING=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=OFF
 exec ./build/app/sector-drill

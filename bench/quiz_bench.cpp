@@ -74,7 +74,8 @@ class NullControls final : public quiz::Controls {
 
 void Reduce(benchmark::State& state) {
     for (auto _ : state) {
-        for (int k = 1; k <= 22; ++k) benchmark::DoNotOptimize(quiz::reduce(quiz::kAngles[k]));
+        for (std::size_t k = 1; k <= 22; ++k)
+            benchmark::DoNotOptimize(quiz::reduce(quiz::kAngles[k]));
     }
     state.SetItemsProcessed(state.iterations() * 22);
 }
@@ -110,7 +111,7 @@ void JudgeHugeBox(benchmark::State& state) {
         controls.text2.text = huge;
         form.Command2_Click();
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes));
     state.counters["ms_per_MB"] = benchmark::Counter(
         static_cast<double>(state.iterations()) * static_cast<double>(state.range(0)) * 1e-3,
         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);

@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     form.Form_Load();
 
     auto before = snapshot(controls, form);
-    while (data < end && !controls.ended) {
+    for (unsigned event = 0; data < end && !controls.ended; ++event) {
         const std::uint8_t op = *data++;
         bool judged = false;
         const bool started = !controls.visible("Command1");
@@ -94,7 +94,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto now = snapshot(controls, form);
         const std::string broken = quiz_test::brokenInvariant(now, before, judged);
         if (!broken.empty()) {
-            std::fprintf(stderr, "broken after event %u: %s\n", op % 8, broken.c_str());
+            std::fprintf(stderr, "broken after event %u (kind %u): %s\n", event,
+                         static_cast<unsigned>(op % 8), broken.c_str());
             std::abort();
         }
         before = now;

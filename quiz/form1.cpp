@@ -71,7 +71,7 @@ void Form1::Command2_Click() {
             ++clears_;
             c_.Label5().Caption(std::to_string(clears_) + "回");
         }
-        if (questionNo_ == 100) {
+        if (questionNo_ == kLastQuestion) {
             c_.MsgBox("お疲れ様！");
             c_.End();
             return;
@@ -97,7 +97,7 @@ void Form1::Command2_Click() {
 
 void Form1::shutudai() {
     mode_ = static_cast<std::int16_t>(draw(random_, 2) + 1);
-    if (questionNo_ < 10) mode_ = 1;
+    if (questionNo_ < kDenominatorGivenUpTo) mode_ = 1;
     ++questionNo_;
     c_.Label2().Caption("第" + std::to_string(questionNo_) + "問");
     c_.Picture1().Cls();

@@ -15,6 +15,11 @@ namespace quiz {
 // against a model of it.
 class Form1 {
   public:
+    // The run's length: it ends once this question is answered right.
+    static constexpr std::int16_t kLastQuestion = 100;
+    // The first questions, up to this one, always give the denominator; later ones either box.
+    static constexpr std::int16_t kDenominatorGivenUpTo = 10;
+
     // The last judgement, for what speaks the mark to those who cannot see it.
     enum class Verdict { None, Right, Wrong, Empty };
 

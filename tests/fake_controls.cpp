@@ -101,8 +101,8 @@ float ScriptedRandom::next() {
 
 void ScriptedRandom::pushQuestion(int mode, int startAngle, int k) {
     push(mode == 1 ? 0.25f : 0.75f);
-    push((startAngle / 5 + 0.5f) / 72);
-    push((k - 0.5f) / 22);
+    push((static_cast<float>(startAngle / 5) + 0.5f) / 72);
+    push((static_cast<float>(k) - 0.5f) / 22);
 }
 
 }  // namespace quiz_test

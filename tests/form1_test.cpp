@@ -131,7 +131,7 @@ TEST_F(Form1Test, RadiusEndsFollowTheFloorOfTheRoundedPi) {
         const auto& second = controls.canvas[3].args;
         EXPECT_EQ((std::vector<float>{300, 180, c.firstX, c.firstY}), first) << c.startAngle;
         EXPECT_EQ((std::vector<float>{300, 180, c.secondX, c.secondY}), second)
-            << c.startAngle << " + " << quiz::kAngles[c.k];
+            << c.startAngle << " + " << quiz::kAngles[static_cast<std::size_t>(c.k)];
     }
 }
 
@@ -190,7 +190,7 @@ struct JudgeCase {
     bool hint;
 };
 
-TEST_F(Form1Test, JudgesOneAnswer) {
+TEST(Form1Judging, JudgesOneAnswer) {
     const JudgeCase cases[] = {
         {"right", 1, 9, "1", "2", "○", false},
         {"wrong", 1, 9, "3", "2", "×", true},
@@ -222,7 +222,7 @@ TEST_F(Form1Test, JudgesOneAnswer) {
             form.Command2_Click();
         }
         ASSERT_EQ(form.questionNo(), 11);
-        ASSERT_EQ(form.angle(), quiz::kAngles[c.k]);
+        ASSERT_EQ(form.angle(), quiz::kAngles[static_cast<std::size_t>(c.k)]);
         const auto clears = form.clears();
         const bool right = std::string(c.mark) == "○";
         if (right) random.pushQuestion(1, 0, 1);

@@ -24,7 +24,7 @@ constexpr Expected kFractions[23] = {
 };
 
 TEST(Reduce, GivesEveryTableAngleInLowestTerms) {
-    for (int k = 1; k <= 22; ++k) {
+    for (std::size_t k = 1; k <= 22; ++k) {
         const auto f = reduce(kAngles[k]);
         EXPECT_EQ(f.numerator, kFractions[k].numerator) << kAngles[k] << "°";
         EXPECT_EQ(f.denominator, kFractions[k].denominator) << kAngles[k] << "°";
@@ -33,7 +33,7 @@ TEST(Reduce, GivesEveryTableAngleInLowestTerms) {
 }
 
 TEST(Reduce, LeavesAnglesBelowTwoUnchanged) {
-    for (std::int16_t a : {0, 1}) {
+    for (const std::int16_t a : {std::int16_t{0}, std::int16_t{1}}) {
         const auto f = reduce(a);
         EXPECT_EQ(f.numerator, a);
         EXPECT_EQ(f.denominator, 360);

@@ -52,7 +52,9 @@ TEST(HiDpi, WindowAndFigureAtTwiceTheDensity) {
     EXPECT_EQ(darkRows(canvas, x, y - 8, y + 8), 4);
     for (int dy : {-8, -4, 4, 8}) {
         const QRgb p = canvas.pixel(x, y + dy);
-        if (qGray(p) >= 128) EXPECT_EQ(p, 0xFFFFFFC0u) << "soft edge at " << dy;
+        if (qGray(p) >= 128) {
+            EXPECT_EQ(p, 0xFFFFFFC0u) << "soft edge at " << dy;
+        }
     }
 }
 

@@ -38,7 +38,9 @@ class SeededRandom final : public quiz::RandomSource {
   public:
     explicit SeededRandom(std::uint64_t seed) : engine_(static_cast<std::uint32_t>(seed)) {}
     void seedFromClock() override {}
-    float next() override { return quiz::ClockRandomSource::fromBits(engine_()); }
+    float next() override {
+        return quiz::ClockRandomSource::fromBits(static_cast<std::uint32_t>(engine_()));
+    }
 
   private:
     std::mt19937 engine_;

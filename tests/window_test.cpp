@@ -150,7 +150,9 @@ TEST_F(WindowTest, ControlsFollowTheLayout) {
             EXPECT_EQ(info.pixelSize(), e.pixelSize);
             EXPECT_EQ(info.bold(), e.bold);
             // IPA Gothic picked by fontconfig's substitution would make this 34.
-            if (e.pixelSize == 29) EXPECT_EQ(QFontMetrics(c->font()).height(), 32);
+            if (e.pixelSize == 29) {
+                EXPECT_EQ(QFontMetrics(c->font()).height(), 32);
+            }
         }
         if (auto* label = qobject_cast<QLabel*>(c); label && e.back) {
             EXPECT_EQ(label->text(), QString::fromUtf8(e.caption));

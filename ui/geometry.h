@@ -39,7 +39,8 @@ inline Rect box(const ControlRow& row, double scale = 1) {
 
 // A font's height in pixels at 96 dots per inch (21.75 pt is 29 pixels), at a scale.
 inline int fontPixels(double points, double scale = 1) {
-    return static_cast<int>(std::lround(std::lround(points * 96 / 72) * scale));
+    return static_cast<int>(
+        std::lround(static_cast<double>(std::lround(points * 96 / 72)) * scale));
 }
 
 struct Rgb {
