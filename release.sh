@@ -22,6 +22,8 @@
 #                                  gpg's keyring (GNUPGHOME is honoured)
 #   SECTOR_DRILL_GPG_PASSWORD_FILE a file holding that key's passphrase, if gpg-agent cannot ask
 set -euo pipefail
+# As dpkg-buildpackage does: whatever the caller's umask, the files packed are 0644 and 0755.
+umask 0022
 cd "$(dirname "$0")"
 root=$PWD
 
