@@ -11,7 +11,10 @@
 #   SHA256SUMS                          the checksums of all of these
 #   SHA256SUMS.asc                      an OpenPGP signature of it, when a key is given
 # Everything is built from the source archive unpacked, so what is published is what was built.
-# Usage: ./release.sh [--allow-dirty] [DIR]
+# Usage: ./release.sh [--allow-dirty] [--compare PUBLISHED] [DIR]
+#   --compare PUBLISHED  then compares every file with a published release of the same commit
+#                        (packaging/release/compare.sh), its installer built around the
+#                        published program when that is signed
 # Environment:
 #   SOURCE_DATE_EPOCH              every time stamp written (the commit's time by default)
 #   SECTOR_DRILL_RELEASE_TREE      where the builds are made (build-release/ by default)
@@ -28,14 +31,20 @@ cd "$(dirname "$0")"
 root=$PWD
 
 usage() {
-    echo "usage: $0 [--allow-dirty] [DIR]" >&2
+    echo "usage: $0 [--allow-dirty] [--compare PUBLISHED] [DIR]" >&2
     exit 2
 }
 allow_dirty=0
+compare=
 out=
 while [ $# -gt 0 ]; do
     case $1 in
     --allow-dirty) allow_dirty=1 ;;
+    --compare)
+        [ $# -gt 1 ] || usage
+        compare=$(realpath "$2")
+        shift
+        ;;
     -h | --help) usage ;;
     -*) usage ;;
     *)
@@ -47,10 +56,12 @@ while [ $# -gt 0 ]; do
 done
 out=${out:-dist}
 
+# shellcheck source=SCRIPTDIR/scripts/setup.sh
 source scripts/setup.sh
 release_packages=("${BUILD_PACKAGES[@]}" "${DEB_PACKAGES[@]}" "${WEB_PACKAGES[@]}"
     "${WIN_PACKAGES[@]}" git)
 [ -z "${SECTOR_DRILL_GPG_KEY:-}" ] || release_packages+=(gnupg)
+[ -z "$compare" ] || release_packages+=(diffoscope-minimal)
 install_missing "${release_packages[@]}"
 command -v node >/dev/null || install_missing nodejs
 
@@ -115,11 +126,19 @@ echo "== The page"
 CONFIGURE_WITH=emcmake configure_and_build "$tree/web"
 
 echo "== The Windows program and its installer"
+signed_program=
+if [ -n "$compare" ] && osslsigncode extract-signature -in "$compare/$name.exe" \
+    -out "$tree/published-signature" >/dev/null 2>&1; then
+    signed_program=$compare/$name.exe
+    echo "The installer is built around the published program $signed_program"
+fi
+rm -f "$tree/published-signature"
 configure_and_build "$tree/win" -DCMAKE_TOOLCHAIN_FILE="$src/cmake/mingw-w64-x86_64.cmake" \
     -DSECTOR_DRILL_SIGN_CERT="${SECTOR_DRILL_SIGN_CERT:-}" \
     -DSECTOR_DRILL_SIGN_KEY="${SECTOR_DRILL_SIGN_KEY:-}" \
     -DSECTOR_DRILL_SIGN_PASSWORD_FILE="${SECTOR_DRILL_SIGN_PASSWORD_FILE:-}" \
-    -DSECTOR_DRILL_SIGN_TIMESTAMP="${SECTOR_DRILL_SIGN_TIMESTAMP:-}"
+    -DSECTOR_DRILL_SIGN_TIMESTAMP="${SECTOR_DRILL_SIGN_TIMESTAMP:-}" \
+    -DSECTOR_DRILL_SIGNED_PROGRAM="$signed_program"
 
 echo "== Into $out"
 rm -f "$out/$name.tar.gz" "$out/sector-drill_${version}_amd64.deb" "$out/$name-web.zip" \
@@ -131,4 +150,8 @@ cp "$tree/win/packaging/windows/sector-drill.exe" "$out/$name.exe"
 cp "$tree/win/packaging/windows/$name.msi" "$out/$name.msi"
 "$src/packaging/release/checksums.sh" "$out"
 echo "Done:"
-(cd "$out" && ls -l --time-style=+ -- * | awk '{ print "  " $5 "\t" $NF }')
+find "$out" -maxdepth 1 -type f -printf '  %s\t%f\n' | LC_ALL=C sort -k 2
+if [ -n "$compare" ]; then
+    echo "== Compared with $compare"
+    "$src/packaging/release/compare.sh" "$compare" "$out"
+fi

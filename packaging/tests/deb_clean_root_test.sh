@@ -23,7 +23,9 @@ fi
 if [ -z "${SECTOR_DRILL_IN_NAMESPACE:-}" ]; then
     exec env SECTOR_DRILL_IN_NAMESPACE=1 unshare --mount --propagation private "$0" "$@"
 fi
+# shellcheck source=SCRIPTDIR/../../tests/xvfb.sh
 source "$here/../../tests/xvfb.sh"
+# shellcheck source=SCRIPTDIR/../../tests/checks.sh
 source "$here/../../tests/checks.sh"
 x_session
 
@@ -105,6 +107,7 @@ apt update
 if apt install --no-install-recommends "./tmp/$(basename "$old")" 2>&1 | sed 's/^/  /'; then pass; else
     fail "apt-get install of the older package failed"
 fi
+# shellcheck disable=SC2016 # dpkg-query's own fields
 installed() { in_root dpkg-query -W -f='${Status} ${Version}' sector-drill 2>/dev/null || true; }
 check "after installing 0.9.0 dpkg says '$(installed)'" [ "$(installed)" = "install ok installed 0.9.0" ]
 
@@ -147,7 +150,7 @@ left=$(the_files "$deb" | sed 's|/$||' | while read -r path; do
 done)
 check "the purge left the package's
 $left" [ -z "$left" ]
-records=$(ls "$root/var/lib/dpkg/info/" | grep '^sector-drill\.' || true)
+records=$(find "$root/var/lib/dpkg/info/" -name 'sector-drill.*' -printf '%f ')
 check "the purge left dpkg's records: $records" [ -z "$records" ]
 
 report deb_clean_root

@@ -3,9 +3,10 @@
 # SPDX-License-Identifier: MIT
 """Makes an installer the same bytes from the same contents, and its summary information true to
 the product. The summary's language (its template's second part, which wixl leaves at 1033)
-becomes LANGUAGE, the product's. The creation and last-save times become EPOCH (seconds since 1970, as SOURCE_DATE_EPOCH gives), and
-the package code, which wixl draws at random, becomes a name-based GUID of the installer's own
-bytes (with the code blanked), in the namespace of NAMESPACE (the UpgradeCode). So a rebuild of
+becomes LANGUAGE, the product's. The creation and last-save times become EPOCH (seconds since
+1970, as SOURCE_DATE_EPOCH gives), and the package code, which wixl draws at random, becomes a
+name-based GUID of the installer's own bytes (with the code blanked), in the namespace of
+NAMESPACE (the UpgradeCode). So a rebuild of
 the same sources has the same package code, and an installer that differs in any byte, a signed
 program inside instead of an unsigned one say, has another. The stream is patched in place,
 with no change of size, in the compound file that holds it. Prints the package code.
@@ -71,7 +72,8 @@ class CompoundFile:
             base = self.offset(sector)
             for at in range(base, base + self.sector, 128):
                 length = struct.unpack_from("<H", self.data, at + 0x40)[0]
-                name = self.data[at : at + max(length - 2, 0)].decode("utf-16-le")
+                end = at + max(length - 2, 0)
+                name = self.data[at:end].decode("utf-16-le")
                 kind = self.data[at + 0x42]
                 start, size = struct.unpack_from("<II", self.data, at + 0x74)
                 yield name, kind, start, size
@@ -120,7 +122,8 @@ def main():
     stream = bytearray(data[at] for at in offsets)
 
     def put(at, value):
-        stream[at : at + len(value)] = value
+        end = at + len(value)
+        stream[at:end] = value
 
     code_at = None
     for pid, kind, at in properties(stream):
@@ -128,7 +131,8 @@ def main():
             put(at, struct.pack("<Q", FILETIME_1970 + epoch * 10000000))
         elif pid == PID_TEMPLATE and kind == VT_LPSTR:
             length = struct.unpack_from("<I", stream, at)[0]
-            platform, _, old = bytes(stream[at + 4 : at + 4 + length]).rstrip(b"\0").partition(b";")
+            start, end = at + 4, at + 4 + length
+            platform, _, old = bytes(stream[start:end]).rstrip(b"\0").partition(b";")
             if len(old) != len(language):
                 raise ValueError(f"the template's language {old!r} is not as long as {language!r}")
             put(at + 4 + len(platform) + 1, language)
