@@ -42,8 +42,11 @@ while read -r _ name; do
     elif [[ "$name" == *.exe || "$name" == *.msi ]] &&
         osslsigncode extract-signature -in "$theirs" -out "$work/signature" >/dev/null 2>&1; then
         rm -f "$work/signed"
-        if osslsigncode attach-signature -sigin "$work/signature" -in "$mine" \
-            -out "$work/signed" >/dev/null 2>&1 && cmp -s "$theirs" "$work/signed"; then
+        # attach-signature then checks the signer's chain against the system's authorities, and
+        # says "failed" for a school's own: the bytes are what is compared here.
+        osslsigncode attach-signature -sigin "$work/signature" -in "$mine" \
+            -out "$work/signed" >/dev/null 2>&1 || true
+        if [ -f "$work/signed" ] && cmp -s "$theirs" "$work/signed"; then
             echo "identical but for the published signature: $name"
         else
             differ "$name, its signature aside" "$theirs" "$mine"

@@ -4,8 +4,8 @@
 # out, once it proves to be the program linked here with a signature added, so that the
 # installer built around it can be compared with the release's, byte for byte, but for the
 # installer's own signature (packaging/release/compare.sh). Anything else stops the build.
-#   cmake -DIN=linked.exe -DSIGNED=release.exe -DOUT=sector-drill.exe -DOSSLSIGNCODE=... -P take_signed.cmake
-foreach(variable IN SIGNED OUT OSSLSIGNCODE)
+#   cmake -DLINKED=linked.exe -DSIGNED=release.exe -DOUT=sector-drill.exe -DOSSLSIGNCODE=... -P take_signed.cmake
+foreach(variable LINKED SIGNED OUT OSSLSIGNCODE)
   if(NOT ${variable})
     message(FATAL_ERROR "take_signed.cmake: ${variable} is not given")
   endif()
@@ -17,10 +17,10 @@ execute_process(COMMAND "${OSSLSIGNCODE}" remove-signature -in "${SIGNED}" -out 
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "${SIGNED} has no signature to remove:\n${output}")
 endif()
-execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${stripped}" "${IN}" RESULT_VARIABLE differs)
+execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${stripped}" "${LINKED}" RESULT_VARIABLE differs)
 file(REMOVE "${stripped}")
 if(differs)
-  message(FATAL_ERROR "${SIGNED}, its signature removed, is not the program built here (${IN})")
+  message(FATAL_ERROR "${SIGNED}, its signature removed, is not the program built here (${LINKED})")
 endif()
 file(COPY_FILE "${SIGNED}" "${OUT}")
 message(STATUS "The program to hand out is ${SIGNED}: the program built here, and its signature")
