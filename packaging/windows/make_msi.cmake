@@ -74,13 +74,12 @@ file(MAKE_DIRECTORY "${stage}")
 file(COPY_FILE "${WXS}" "${stage}/sector-drill.wxs")
 file(COPY_FILE "${EXE}" "${stage}/sector-drill.exe")
 file(COPY_FILE "${ICON}" "${stage}/sector-drill-icon.exe")
-# The cabinet keeps each file's time, in the local time of the machine that packs it.
+# The cabinet keeps each file's time, which a copy takes from the clock.
 execute_process(COMMAND touch -d "@${epoch}" "${stage}/sector-drill.exe" "${stage}/sector-drill-icon.exe"
   RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "make_msi.cmake: could not set the staged files' times")
 endif()
-set(ENV{TZ} UTC)
 
 # The database's strings are Japanese. wixl writes them in the code page of the language that
 # WINDOWS_LANGUAGE names and marks the database neutral; msibuild then marks it Shift JIS, the
