@@ -25,6 +25,7 @@ check "the archive holds what a build writes:
 $(head -20 <<<"$built")" [ -z "$built" ]
 # Every file of the commit that the archive was made from (the pax header names it).
 commit=$(gzip -dc "$tarball" | git get-tar-commit-id 2>/dev/null || true)
+check "the archive names no commit, as git archive's does" [ -n "$commit" ]
 if [ -n "$commit" ] && git -C "$source_dir" cat-file -e "$commit" 2>/dev/null; then
     missing=$(comm -23 <(git -C "$source_dir" ls-tree -r --name-only "$commit" | LC_ALL=C sort) \
         <(sed -n "s|^$top/||p" <<<"$listing" | grep -v '/$' | LC_ALL=C sort))
@@ -53,5 +54,5 @@ if ctest --preset unit -E '^licences$' -j 4 >"$work/ctest.log" 2>&1; then pass; 
     fail "the unpacked archive fails its unit tests:"
     cat "$work/ctest.log"
 fi
-tail -3 "$work/ctest.log" | head -1
+grep 'tests passed' "$work/ctest.log" || true
 report source_archive
