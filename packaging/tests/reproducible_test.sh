@@ -113,23 +113,29 @@ check "SHA256SUMS.asc verifies a changed SHA256SUMS" \
     fails gpgv --keyring "$keys/release-key.gpg" "$dist/SHA256SUMS.asc" "$out/changed-sums"
 check "a password reached a command line or the log" fails grep -q -F 'release secret' "$out/a.log"
 
-# Build b: another user, folder, time, time zone, umask and locale, no keys at all.
-git clone --quiet --no-hardlinks "$out/a/src" "$out/b/deeper/folder/src"
-mkdir -p "$out/b/home"
+# Build b: another user, folder, time, time zone, umask and locale, no keys at all. Its folder
+# is in /tmp, which any user can reach (the build tree may be in a home only root can enter),
+# with a copy of a's files to compare with.
+b=$(mktemp -d /tmp/sector-drill-release-b.XXXXXX)
+trap 'gpgconf --kill gpg-agent 2>/dev/null || true; rm -rf "$GNUPGHOME" "$b"' EXIT
+git clone --quiet --no-hardlinks "$out/a/src" "$b/deeper/folder/src"
+cp -r "$dist" "$b/published"
+mkdir -p "$b/home"
 as_user=()
 if [ "$(id -u)" -eq 0 ]; then
-    chown -R nobody:nogroup "$out/b"
+    chmod 755 "$b"
+    chown -R nobody:nogroup "$b"
     as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
 fi
 later=()
 command -v faketime >/dev/null && later=(faketime -f +3d)
-echo "--- build b: ${as_user[*]:+as nobody, }${later[*]:+three days later, }in $out/b/deeper/folder," \
+echo "--- build b: ${as_user[*]:+as nobody, }${later[*]:+three days later, }in $b/deeper/folder," \
     "TZ=Asia/Tokyo, umask 0077, LC_ALL=C, compared with a"
 start=$(date +%s)
-if (cd "$out/b/deeper/folder/src" && umask 0077 &&
-    env -u GNUPGHOME HOME="$out/b/home" TZ=Asia/Tokyo LC_ALL=C \
-        SECTOR_DRILL_RELEASE_TREE="$out/b/deeper/folder/tree" "${as_user[@]}" "${later[@]}" \
-        ./release.sh --compare "$dist" "$out/b/dist") >"$out/b.log" 2>&1; then
+if (cd "$b/deeper/folder/src" && umask 0077 &&
+    env -u GNUPGHOME HOME="$b/home" TZ=Asia/Tokyo LC_ALL=C \
+        SECTOR_DRILL_RELEASE_TREE="$b/deeper/folder/tree" "${as_user[@]}" "${later[@]}" \
+        ./release.sh --compare "$b/published" "$b/dist") >"$out/b.log" 2>&1; then
     pass
 else
     fail "build b is not build a:"
@@ -137,7 +143,9 @@ fi
 sed -n '/^== Compared with/,$p' "$out/b.log"
 grep -q '^== Compared with' "$out/b.log" || tail -40 "$out/b.log"
 echo "    in $(($(date +%s) - start)) s"
-check "build b signed SHA256SUMS, with no key" [ ! -e "$out/b/dist/SHA256SUMS.asc" ]
+check "build b signed SHA256SUMS, with no key" [ ! -e "$b/dist/SHA256SUMS.asc" ]
+mkdir -p "$out/b"
+cp -r "$b/dist" "$out/b/dist" 2>/dev/null || true
 
 echo "--- the two builds' files:"
 for file in "${expected[@]}"; do
