@@ -67,8 +67,7 @@ command -v node >/dev/null || install_missing nodejs
 
 git rev-parse --is-inside-work-tree >/dev/null 2>&1 ||
     { echo "$0 builds from git's record of the sources: run it in a clone" >&2; exit 1; }
-version=$(sed -n 's/^project(sector-drill VERSION \([0-9][0-9.]*\) .*/\1/p' CMakeLists.txt)
-[ -n "$version" ] || { echo "no version in CMakeLists.txt's project()" >&2; exit 1; }
+version=$(packaging/release/version.sh .)
 
 # What is built: HEAD, or with --allow-dirty the tracked files as they are now, in a commit
 # object of their own dated as HEAD is, so that the same changes give the same archive.

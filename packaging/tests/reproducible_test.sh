@@ -25,7 +25,7 @@ keys=$out/keys
 export GNUPGHOME
 GNUPGHOME=$(mktemp -d)
 trap 'gpgconf --kill gpg-agent 2>/dev/null || true; rm -rf "$GNUPGHOME"' EXIT
-version=$(sed -n 's/^project(sector-drill VERSION \([0-9][0-9.]*\) .*/\1/p' "$source_dir/CMakeLists.txt")
+version=$("$here/../release/version.sh" "$source_dir")
 name=sector-drill-$version
 expected=("$name-web.zip" "$name.exe" "$name.msi" "$name.tar.gz" "sector-drill_${version}_amd64.deb")
 

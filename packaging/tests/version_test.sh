@@ -8,12 +8,12 @@
 # that version.
 # Usage: version_test.sh SOURCE_DIR
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
 cd "$1"
 # shellcheck source=SCRIPTDIR/../../tests/checks.sh
-source "$(dirname "$0")/../../tests/checks.sh"
+source "$here/../../tests/checks.sh"
 
-version=$(sed -n 's/^project(sector-drill VERSION \([0-9][0-9.]*\) .*/\1/p' CMakeLists.txt)
-check "no version in CMakeLists.txt's project()" [ -n "$version" ]
+version=$(packaging/release/version.sh .)
 # The changelog's released entries, "## [X.Y.Z] - YYYY-MM-DD", newest first.
 entries=$(sed -n 's/^## \[\([0-9][0-9.]*\)\] - \([0-9-]*\)$/\1 \2/p' CHANGELOG.md)
 releases=$(grep -o '<release version="[^"]*" date="[^"]*"' \
