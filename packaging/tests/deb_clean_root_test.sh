@@ -134,7 +134,7 @@ chroot "$root" env -i PATH=/usr/bin:/bin DISPLAY="$DISPLAY" XDG_RUNTIME_DIR=/tmp
 pids+=($!)
 if xid=$(wait_for_window $!); then
     pass
-    echo "  its window: $(xwininfo -id "$xid" | sed -n 's/^xwininfo: //p')"
+    echo "  its window: $xid, $(xwininfo -id "$xid" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }')"
 else
     fail "the installed program showed no window:"
     cat "$work/program.log"
