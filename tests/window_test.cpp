@@ -573,11 +573,12 @@ TEST_F(WindowTest, CanvasDrawsTheWorkedExample) {
     show();
     start(1, 40, 19);
     const QImage image = grabCanvas();
-    for (double t = 0.2; t < 1; t += 0.2) {  // along both radii
+    for (int fifth = 1; fifth < 5; ++fifth) {  // along both radii
+        const double t = fifth / 5.0;
         EXPECT_GT(near(image, polar(40, 120 * t), kBlack), 0) << "first radius " << t;
         EXPECT_GT(near(image, polar(190, 120 * t), kBlack), 0) << "second radius " << t;
     }
-    for (double a = 50; a < 190; a += 20) {
+    for (int a = 50; a < 190; a += 20) {
         EXPECT_GT(near(image, polar(a, 24), kRed), 0) << "arc at " << a;
         EXPECT_GT(near(image, polar(a, 120), kBlack), 0) << "circle at " << a;
     }

@@ -58,7 +58,8 @@ void TextBox::changeEvent(QEvent* event) {
     // waits until it is shown, so the window's first frame does not load a font it does not draw.
     if (event->type() == QEvent::FontChange && !isVisible()) {
         fontPending_ = true;
-        QWidget::changeEvent(event);
+        // QLineEdit's own is the one to leave out, for now.
+        QWidget::changeEvent(event);  // NOLINT(bugprone-parent-virtual-call)
         return;
     }
     QLineEdit::changeEvent(event);
