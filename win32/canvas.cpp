@@ -14,8 +14,8 @@ namespace {
 constexpr wchar_t kClass[] = L"SectorDrillCanvas";
 constexpr double kDegreesPerRadian = 57.29577951308232;
 
-// A child window of the canvas's class, which is registered once; its messages go to
-// Canvas::procedure once the canvas is made.
+// A child window of the canvas's class, which is registered once; its messages reach the canvas
+// once it is tied to it.
 HWND makeWindow(HWND parent, std::size_t row) {
     static const bool registered = [] {
         WNDCLASSEXW c{};
@@ -36,16 +36,12 @@ HWND makeWindow(HWND parent, std::size_t row) {
 
 Canvas::Canvas(HWND parent, std::size_t row)
     : window_(makeWindow(parent, row)), row_(row), accessible_(window_) {
-    SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure));
+    tie(window_);
     accessible_.role(ROLE_SYSTEM_GRAPHIC);
     accessible_.name(wide(ui::kControls[row].accessibleName));
 }
 
-Canvas::~Canvas() {
-    SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(DefWindowProcW));
-    releaseSurface();
-}
+Canvas::~Canvas() { releaseSurface(); }
 
 void Canvas::place(const RECT& box, double scale) {
     const SIZE size{box.right - box.left, box.bottom - box.top};
@@ -150,13 +146,7 @@ void Canvas::paint() {
     EndPaint(window_, &ps);
 }
 
-LRESULT CALLBACK Canvas::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* self = reinterpret_cast<Canvas*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    return self ? self->handle(message, wParam, lParam)
-                : DefWindowProcW(window, message, wParam, lParam);
-}
-
-LRESULT Canvas::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT Canvas::answer(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_PAINT:
             paint();
@@ -177,7 +167,7 @@ LRESULT Canvas::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         default:
             break;
     }
-    return DefWindowProcW(window_, message, wParam, lParam);
+    return next(window, message, wParam, lParam);
 }
 
 }  // namespace win32
