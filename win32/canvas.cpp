@@ -87,11 +87,10 @@ void Canvas::releaseSurface() {
     bitmap_ = nullptr;
 }
 
-// What the figure shows is its name for a screen reader, once there is a figure.
-void Canvas::describe(const std::wstring& description) {
-    accessible_.name(description);
-    accessible_.description(description);
-}
+// What the figure shows, once there is one, is its description; its name stays the table's,
+// おうぎ形の図, as in the Linux window and the page: a reader says the name, then the
+// description, each once.
+void Canvas::describe(const std::wstring& description) { accessible_.description(description); }
 
 void Canvas::clear() {
     if (surface_) fill(surface_, RECT{0, 0, size_.cx, size_.cy}, ui::kControls[row_].back);

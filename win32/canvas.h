@@ -16,7 +16,7 @@ namespace win32 {
 // painted, so that covering and uncovering it keeps the figure. The bitmap is made for the first
 // stroke: blank, as it opens, the canvas is painted in its colour without one. At a new DPI the
 // bitmap is made anew and the figure stroked again, sharp. It takes the focus (with a focus
-// rectangle) and is read out as a graphic named by what it shows.
+// rectangle) and is read out as a graphic of the table's name, described by what it shows.
 class Canvas final : public ui::Canvas, private TiedWindow {
   public:
     Canvas(HWND parent, std::size_t row);

@@ -3,6 +3,7 @@
 #include "win32/form1_window.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "ui/geometry.h"
 #include "win32/canvas.h"
@@ -31,6 +32,13 @@ constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDR
 constexpr DWORD kExStyle = 0;
 // The icon in the program's resources.
 constexpr WORD kIcon = 1;
+// Said once, when the window first shows, where the system has no Japanese face (win32/fonts.h):
+// in Japanese, and in English, which such a system shows whole.
+constexpr std::string_view kNoJapaneseFaces =
+    "日本語のフォントが見つかりません。文字が正しく表示されないことがあります。"
+    "「設定」の「オプション機能」で「日本語の補助フォント」を追加してください。\n\n"
+    "No Japanese font was found, so some text may not show properly. Add \"Japanese "
+    "Supplemental Fonts\" under Settings, Optional features.";
 
 HINSTANCE instance() { return GetModuleHandleW(nullptr); }
 
@@ -270,6 +278,10 @@ void Form1Window::paint() {
 int Form1Window::run(int show) {
     ShowWindow(window_, show);
     UpdateWindow(window_);
+    // After the first frame, which needs none of the Japanese faces but the window font's.
+    if (!Fonts::japaneseFound()) {
+        MessageBoxW(window_, wide(kNoJapaneseFaces).c_str(), L"", MB_OK | MB_ICONWARNING);
+    }
     MSG message{};
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         if (tab(message)) continue;

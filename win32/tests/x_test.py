@@ -6,7 +6,7 @@ a screen reader meet it: keys and clicks through xdotool, screenshots of the X s
 another Windows program (sector-drill-probe.exe) reads of its windows and accessible objects.
 Run by x_test.sh, which starts the X server and gives the test a Wine prefix of its own.
 
-Usage: x_test.py SCENARIO --program EXE --probe EXE --version VERSION [--scale S]
+Usage: x_test.py SCENARIO --program EXE --probe EXE --version VERSION --facts JSON [--scale S]
 Scenarios:
   start     the window, its file's icon and version, the start screen against the control
             table, the faces that stand for MS Gothic, Tab, a held Enter, the screens after the
@@ -25,11 +25,16 @@ Scenarios:
             the end, and the events it hears
   contrast  under High Contrast Black's system colours (x_test.sh sets them): the captions, the
             boxes' text, the bars and the figure keep their contrast with what lies under them
+  faces     the faces that stand for MS Gothic and MS PGothic: the IPA faces; Windows' own
+            Japanese faces before them, MS Gothic's before those; and with no Japanese face at
+            all, the message that says so, once, in Japanese and English, and the run going on
 With SHOTS=DIR set, the screenshots of the window are kept there as PNG.
 """
 import argparse
+import json
 import math
 import os
+import re
 import subprocess
 import sys
 import time
@@ -38,12 +43,6 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 # ImageMagick's; another convert may stand earlier on PATH.
 CONVERT = "/usr/bin/convert"
-
-GREEN = (0xC0, 0xFF, 0xC0)
-YELLOW = (0xFF, 0xFF, 0x00)
-LIGHT_YELLOW = (0xFF, 0xFF, 0xC0)
-RED = (0xFF, 0x00, 0x00)
-BLACK = (0, 0, 0)
 
 failures = []
 
@@ -76,6 +75,52 @@ def layout_boxes():
 
 
 BOXES = layout_boxes()
+
+
+def colour(text):
+    """RRGGBB of the fixture as (red, green, blue); None for the platform's own (-)."""
+    return None if text == "-" else tuple(int(text[i:i + 2], 16) for i in (0, 2, 4))
+
+
+class Look:
+    """A control's look when the window is first shown, from tests/layout_look.txt."""
+
+    def __init__(self, back, fore, face, px, weight, align, shown, caption):
+        self.back, self.fore = colour(back), colour(fore)
+        self.face, self.align = face, align
+        self.px = None if px == "-" else int(px)
+        self.weight = None if weight == "-" else int(weight)
+        self.shown = shown == "yes"
+        self.caption = None if caption == "-" else caption[1:-1]
+
+
+def layout_look():
+    """Every control's look, from the fixture every front-end's tests read."""
+    looks = {}
+    pattern = re.compile(r"(\S+)" + r"\s+(\S+)" * 7 + r'\s+(".*"|-)\s*$')
+    with open(os.path.join(ROOT, "tests", "layout_look.txt"), encoding="utf-8") as f:
+        for line in f:
+            if line.startswith("#") or not line.strip():
+                continue
+            name, *fields = pattern.match(line).groups()
+            looks[name] = Look(*fields)
+    return looks
+
+
+LOOK = layout_look()
+YELLOW = LOOK["Text2"].back
+LIGHT_YELLOW = LOOK["Picture1"].back
+RED = LOOK["Label2"].back
+BLACK = LOOK["Line2"].fore
+# The window's own background, which is no control's: the light green behind them all.
+GREEN = (0xC0, 0xFF, 0xC0)
+
+
+def quiz_facts(path):
+    """The quiz's numbers as the build wrote them from quiz/form1.h (quiz-facts.json)."""
+    with open(path, encoding="utf-8") as f:
+        facts = json.load(f)
+    return facts["lastQuestion"], facts["denominatorGivenUpTo"]
 
 
 def scaled(value, scale):
@@ -164,17 +209,28 @@ class Drill:
                                             stderr=subprocess.STDOUT, env=env)
         if not self.probe_ok("wait", "90"):
             raise SystemExit("FAIL: the program showed no window:\n" + self.output())
-        # Without a window manager the X server gives the keyboard to the window it is told to:
-        # the window is given it, as a pupil's click on it would.
-        found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--class",
-                                os.path.basename(args.program)], capture_output=True, text=True,
-                               timeout=60).stdout.split()
-        if found:
-            subprocess.run(["xdotool", "windowfocus", "--sync", found[0]], timeout=60)
         self.facts = self.window()
         self.client = tuple(int(n) for n in self.facts["client"].split())
         self.frame = tuple(int(n) for n in self.facts["frame"].split())
         self.scale = args.scale
+        self.take_keyboard()
+
+    def take_keyboard(self):
+        """Without a window manager the X server gives the keyboard to the window it is told to:
+        the drill's window (of its program's X windows, the one of its frame's size) is given
+        it, as a pupil's click on it would."""
+        found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--class",
+                                os.path.basename(self.args.program)], capture_output=True,
+                               text=True, timeout=60).stdout.split()
+        size = "%dx%d" % self.frame[2:]
+        for window in found:
+            geometry = subprocess.run(["xdotool", "getwindowgeometry", window],
+                                      capture_output=True, text=True, timeout=60).stdout
+            if size in geometry:
+                found = [window]
+                break
+        if found:
+            subprocess.run(["xdotool", "windowfocus", "--sync", found[0]], timeout=60)
 
     def output(self):
         with open(self.output_path, encoding="utf-8", errors="replace") as f:
@@ -240,10 +296,14 @@ class Drill:
     def type(self, text):
         subprocess.run(["xdotool", "type", "--delay", "40", text], check=True)
 
-    def click(self, x, y, screen=False):
+    def click(self, x, y, screen=False, twice=False):
+        """A click at a point of the client area (or the screen); twice, a double-click as the X
+        server sends one, its two clicks well within Windows' double-click time, which Wine
+        goes by."""
         if not screen:
             x, y = x + self.client[0], y + self.client[1]
-        subprocess.run(["xdotool", "mousemove", "--sync", str(x), str(y), "click", "1"],
+        repeat = ["--repeat", "2", "--delay", "80"] if twice else []
+        subprocess.run(["xdotool", "mousemove", "--sync", str(x), str(y), "click", *repeat, "1"],
                        check=True)
 
     def grab(self, box):
@@ -303,22 +363,29 @@ class Drill:
             self.process.wait()
 
 
-# The draws that give every question the worked example: 40° to 190°, 150°, so 5/12; the first
-# ten give the denominator, the rest the numerator (their first draw is above one half).
+# The draws that give every question the worked example: 40° to 190°, 150°, so 5/12; the
+# questions up to DENOMINATOR_GIVEN_UP_TO give the denominator, the rest the numerator (their first
+# draw is above one half).
 WORKED = "0.75,0.112,0.82"
 
 
-def answer(drill, question, wrong=None, by_mouse=False):
-    """Answers a question of WORKED: in mode 1 the numerator 5, from question 11 on the
-    denominator 12. With `wrong`, that text first ("" judges the empty box)."""
-    given_denominator = question <= 10
+# The run's length and the questions that give the denominator, from the build (main() reads
+# them).
+LAST_QUESTION = DENOMINATOR_GIVEN_UP_TO = None
+
+
+def answer(drill, question, wrong=None, by_mouse=False, double_click=False):
+    """Answers a question of WORKED: in mode 1 the numerator 5, after DENOMINATOR_GIVEN_UP_TO the
+    denominator 12. With `wrong`, that text first ("" judges the empty box). By mouse, 判定 is
+    double-clicked where asked."""
+    given_denominator = question <= DENOMINATOR_GIVEN_UP_TO
     texts = ([wrong] if wrong is not None else []) + ["5" if given_denominator else "12"]
     for text in texts:
         if by_mouse:
             drill.click(*drill.centre("Text2" if given_denominator else "Text1"))
             if text:
                 drill.type(text)
-            drill.click(*drill.centre("Command2"))
+            drill.click(*drill.centre("Command2"), twice=double_click)
         else:
             if text:
                 drill.type(text)
@@ -326,26 +393,32 @@ def answer(drill, question, wrong=None, by_mouse=False):
             drill.key(*(["Return"] * (2 if given_denominator else 3)))
 
 
-def play(drill, by_mouse=False, shots="", on_question_one=None):
-    """A whole run from the start screen: misses on questions 1, 2, 50 and 100, the rest right at
-    the first try, so 96 clears; ends at the closing message, dismissed. With `shots`, the start
-    screen, the first miss and the closing message are kept under names that begin with it."""
+def play(drill, by_mouse=False, shots="", on_question_one=None, double_clicks=()):
+    """A whole run from the start screen: misses on the first two questions, the middle one and
+    the last, the rest right at the first try; ends at the closing message, dismissed. With
+    `shots`, the start screen, the first miss and the closing message are kept under names that
+    begin with it. By mouse, the start button is double-clicked, and 判定 on the right answers of
+    the questions in `double_clicks`: the second click of each presses nothing, and the count of
+    first-try clears shows it."""
     if shots:
         drill.shot(shots + "start-screen", drill.frame)
     if by_mouse:
-        drill.click(*drill.centre("Command1"))
+        drill.click(*drill.centre("Command1"), twice=True)
     else:
         drill.key("Return")  # the focus starts on the start button
     drill.until("question 1", lambda: drill.shown("Text2"))
     if on_question_one:
         on_question_one(drill)
-    misses = {1: "9", 2: "", 50: "13", 100: "7"}
-    for question in range(1, 101):
+    misses = {1: "9", 2: "", LAST_QUESTION // 2: "13", LAST_QUESTION: "7"}
+    for question in range(1, LAST_QUESTION + 1):
         if question in misses and shots and question == 1:
             answer_wrong_then_shoot(drill, by_mouse, shots)
             answer(drill, question, by_mouse=by_mouse)
         else:
-            answer(drill, question, misses.get(question), by_mouse)
+            answer(drill, question, misses.get(question), by_mouse,
+                   double_click=question in double_clicks)
+            if question in double_clicks:
+                judged_once(drill, question)
     code, lines = drill.probe("messagebox", "120")
     check(code == 0, "no closing message box after question 100")
     if code != 0:
@@ -358,7 +431,8 @@ def play(drill, by_mouse=False, shots="", on_question_one=None):
     check(len(buttons) == 1 and buttons[0].startswith('button "OK"'),
           "the closing message has one button, OK: %s" % buttons)
     tree = drill.tree()
-    check(any('"96回"' in l for l in tree), "96 first-try clears: %s" % tree)
+    clears = "%d回" % (LAST_QUESTION - len(misses))
+    check(any('"%s"' % clears in l for l in tree), "%s first-try clears: %s" % (clears, tree))
     frame = [l for l in lines if l.startswith("frame ")][0].split()[1:]
     box = tuple(int(n) for n in frame)
     # Shown is not yet painted: for its picture, the message box's pixels are waited for. Wine 8
@@ -382,6 +456,25 @@ def play(drill, by_mouse=False, shots="", on_question_one=None):
     check("exit 0" in drill.output(), "the program said it ended with 0:\n" + drill.output())
 
 
+def judged_once(drill, question):
+    """After 判定 double-clicked on the right answer of a question: the mark stays ○ (正解) on
+    the next question, which the second click did not judge. A digit typed after the
+    double-click is in the box once the double-click's clicks have been dealt with, which came
+    first; it is taken back for the next answer."""
+    if question == LAST_QUESTION:
+        return  # the closing message follows, over a window that takes no clicks
+    drill.click(*drill.centre("Text2"))
+    drill.type("5")
+    tree = drill.until("the digit typed after the double-click",
+                       lambda: (lambda t: t if any('"分子" focused value "5"' in l for l in t)
+                                else None)(drill.tree()))
+    check(any('text "第%d問"' % (question + 1) in l for l in tree or []),
+          "question %d follows the double-click: %s" % (question + 1, tree))
+    check(any('text "正解"' in l for l in tree or []),
+          "the mark stays ○ after 判定 double-clicked on a right answer: %s" % tree)
+    drill.key("BackSpace")
+
+
 def answer_wrong_then_shoot(drill, by_mouse, shots):
     answer_text = "9"
     if by_mouse:
@@ -393,6 +486,68 @@ def answer_wrong_then_shoot(drill, by_mouse, shots):
         drill.key("Return", "Return")
     drill.until("the hint", lambda: drill.corner(drill.shot("wrong"), "Label6") == YELLOW)
     drill.shot(shots + "wrong-answer", drill.frame)
+
+
+def ink_runs(image, box, test=lambda p: sum(p) < 3 * 128):
+    """The columns of a box of the screen that hold ink, as runs (first, last) across it."""
+    left, top, width, height = box
+    runs = []
+    for x in range(left, left + width):
+        if any(test(image.pixel(x, y) or (255, 255, 255)) for y in range(top, top + height)):
+            if runs and runs[-1][1] == x - 1:
+                runs[-1][1] = x
+            else:
+                runs.append([x, x])
+    return runs
+
+
+def start_caption_ink(drill, image):
+    """How wide the start button's caption is drawn, inside the button's frame and focus
+    rectangle: the dialog font's ここをクリックしてスタート！, or a row of bars or boxes where the
+    button has no font that shows it."""
+    left, top, width, height = drill.box("Command1")
+    inset = scaled(6, drill.scale)
+    runs = ink_runs(image, (left + inset, top + inset, width - 2 * inset, height - 2 * inset),
+                    dark)
+    return runs[-1][1] - runs[0][0] + 1 if runs else 0
+
+
+def check_start_caption(drill, image):
+    # 119 pixels at 96 dpi, in the dialog font; 54 of bars in the system font it has without one.
+    ink = start_caption_ink(drill, image)
+    print("the start button's caption: %d pixels of ink at %s dpi" % (ink, drill.facts.get("dpi")))
+    expected = 119 * drill.scale
+    check(abs(ink - expected) <= expected * 0.1,
+          "the start button's caption is %d pixels of ink, not about %d: %s in the dialog font" %
+          (ink, expected, LOOK["Command1"].caption))
+
+
+def whole_digits(drill, name, text, how):
+    """Two fullwidth digits drawn whole in a box: two runs of ink, each clear of the box's edges
+    (a box that scrolls its text cuts the first)."""
+    label = "分子" if name == "Text2" else "分母"
+    drill.until("%s in %s" % (text, name), lambda: any(
+        '"%s"' % label in l and 'value "%s"' % text in l for l in drill.tree()))
+    image = drill.shot("fullwidth-%s" % name)
+    left, top, width, height = drill.box(name)
+    runs = ink_runs(image, (left, top, width, height))
+    check(len(runs) == 2 and runs[0][0] > left and runs[-1][1] < left + width - 1,
+          "%s %s in %s: both digits whole between the box's edges %d and %d, not ink at %s" %
+          (how, text, name, left, left + width - 1, runs))
+
+
+def fullwidth_digits(drill):
+    """On a question of the given denominator, with the focus in the empty numerator box: ３６ in
+    it as an input method commits it, then １２ over the given 12 as the X server's keys give the
+    fullwidth characters, each seen with the focus elsewhere, so that no caret or selection is
+    drawn. Leaves the numerator box empty with the focus, the denominator box with １２."""
+    drill.probe("commit", "３６")
+    drill.key("Tab")  # to the figure
+    whole_digits(drill, "Text2", "３６", "committed by an input method,")
+    drill.key("shift+Tab", "BackSpace", "shift+Tab")  # the numerator emptied; to the denominator
+    drill.type("１２")
+    drill.key("Tab")  # the numerator box
+    whole_digits(drill, "Text1", "１２", "typed as X keys,")
 
 
 def scenario_start(drill):
@@ -448,6 +603,7 @@ def scenario_start(drill):
         check(drawn.data == own.data, "%s shows %s pixel for pixel" % (name, png))
     red = start.count(BOXES["Label2"], reddish)
     check(red == 0, "the question number shows through the start button: %d red pixels" % red)
+    check_start_caption(drill, start)
 
     # Tab before the start: the start button and the canvas, the hidden ones skipped.
     drill.key("Tab")
@@ -518,11 +674,13 @@ def scenario_start(drill):
     drill.until("the first-try count", lambda: drill.shot("clear").pixel(180, 85) == YELLOW)
     clear = drill.shot("clear")
     check(clear.count(BOXES["Label5"], reddish) > 20, "1回 in red")
-    check(clear.count(BOXES["Label4"], dark) > 20, "１発クリア in black")
+    check(clear.count(BOXES["Label4"], dark) > 20, LOOK["Label4"].caption + " in black")
     check(drill.process.poll() is None, "the program is still running")
     # Three questions told with no screen reader there: still none of them.
     loaded = drill.accessibility_dlls()
     check(loaded == [], "with no screen reader the announcements loaded %s" % loaded)
+    # What the boxes hold is read as a screen reader reads it, from here on.
+    fullwidth_digits(drill)
 
 
 def scenario_keyboard(drill):
@@ -530,7 +688,7 @@ def scenario_keyboard(drill):
 
 
 def scenario_mouse(drill):
-    play(drill, by_mouse=True)
+    play(drill, by_mouse=True, double_clicks=(3, 4, LAST_QUESTION))
 
 
 def scenario_close(drill):
@@ -606,6 +764,7 @@ def scenario_dpi(drill):
     for name, (kind, box, shown) in drill.controls().items():
         if name in BOXES:
             check(box == drill.box(name), "%s at %s, not %s" % (name, box, drill.box(name)))
+    check_start_caption(drill, drill.shot("dpi-start"))
 
     # The banner from its picture of twice the resolution: nearer that one scaled to the box
     # than the plain one scaled up.
@@ -626,6 +785,7 @@ def scenario_dpi(drill):
 def question_one_at_scale(drill):
     scale = drill.scale
     started = drill.shot("dpi-started")
+    fullwidth_digits(drill)
     for name in ("Label2", "Label8"):
         l, t, w, h = drill.box(name)
         check(started.pixel(l + 2, t + h - 2) == (RED if name == "Label2" else YELLOW),
@@ -656,13 +816,14 @@ def scenario_reader(drill):
         for text in texts:
             check(any(text in line for line in tree), "%s: the tree has %s" % (step, text))
 
+    start, judge = LOOK["Command1"].caption, LOOK["Command2"].caption
     before = show("before the start")
     has(before, "before",
-        'client "ミルポコ…割合を当てよう！"',
-        'button "ここをクリックしてスタート！" focused',
-        'graphic "おうぎ形の図"',
+        'client "%s"' % drill.facts.get("caption"),
+        'button "%s" focused' % start,
+        'graphic "おうぎ形の図" at',
         'graphic "割合を当てよう！"',
-        'text "第１問" invisible',
+        'text "%s" invisible' % LOOK["Label2"].caption,
         'editable-text "分子" invisible',
         'editable-text "分母" invisible')
 
@@ -672,64 +833,90 @@ def scenario_reader(drill):
                                     stderr=subprocess.DEVNULL)
     drill.until("the listener", lambda: "listening" in open(log, encoding="utf-8").read(), 60)
 
+    def said():
+        """What the live region has said so far, as Wine delivers it to a screen reader."""
+        lines = open(log, encoding="utf-8").read().splitlines()
+        return [l.split(": ", 1)[1] for l in lines if l.startswith("event liveregion")]
+
+    # A question: the figure named once, what it shows its description, the given box's value.
     drill.key("Return")
     drill.until("question 1", lambda: drill.shown("Text2"))
     question = show("on question 1")
     has(question, "question",
         'editable-text "分子" focused',
-        'editable-text "分母"',
+        'editable-text "分母" value "12"',
         'text "第1問"',
-        'graphic "中心角150°のおうぎ形" description "中心角150°のおうぎ形"',
+        'graphic "おうぎ形の図" description "中心角150°のおうぎ形"',
         'text "未入力"',
-        'button "判定"',
-        'button "ここをクリックしてスタート！" invisible')
+        'button "%s"' % judge,
+        'button "%s" invisible' % start)
 
+    # A miss (×): the verdict and the hint in words, the pupil's box emptied, the given one kept.
     drill.type("9")
     drill.key("Return", "Return")
     drill.until("the miss", lambda: any('"不正解"' in l for l in drill.tree()))
     miss = show("after a miss")
     has(miss, "miss",
+        'text "不正解"',
         'text "150°/360°" at',
-        'text "不正解"')
+        'editable-text "分子" focused at',
+        'editable-text "分母" value "12"')
+    # An empty answer (？): the verdict in words, the hint as it was, the box to fill said again.
+    drill.key("Return", "Return")
+    drill.until("the empty answer", lambda: any('"未入力"' in l for l in drill.tree()))
+    empty = show("after an empty answer")
+    has(empty, "empty",
+        'text "未入力"',
+        'text "150°/360°" at',
+        'editable-text "分子" focused at')
 
     answer(drill, 1)
     answer(drill, 2)
     drill.until("question 3", lambda: any('"第3問"' in l for l in drill.tree()))
     clear = show("after a first-try clear")
     has(clear, "clear",
-        'text "１発クリア" at',
+        'text "%s" at' % LOOK["Label4"].caption,
         'text "1回" at')
-    for question in range(3, 101):
+    for question in range(3, LAST_QUESTION + 1):
         answer(drill, question)
+
+    # The end: the message box is up, the window under it takes nothing, and the run waits for
+    # the pupil, however long; the last judgement's words are said before the box shows.
     code, lines = drill.probe("messagebox", "120")
     check(code == 0, "the closing message")
-    time.sleep(2)
+    last = '"正解。１発クリア%d回。"' % (LAST_QUESTION - 1)
+    drill.until("the last words heard", lambda: said() and last in said()[-1], 60)
+    check(drill.window().get("enabled") == "no", "the window takes no input under the message")
+    check(drill.process.poll() is None, "the run goes on until the message is dismissed")
     drill.key("Return")
     check(drill.exit_status() == 0, "the program ends with status 0")
     listener.wait(timeout=60)
     events = open(log, encoding="utf-8").read().splitlines()
     print("--- the events a screen reader hears, as Wine delivers them")
-    for line in events[:40]:
+    for line in events[:60]:
         print(line)
     print("... %d events in all" % len(events))
-    said = [l.split(": ", 1)[1] for l in events if l.startswith("event liveregion")]
+    spoken = said()
     expected = [
         '"第1問。分母は12。分子を入れてください。中心角150°のおうぎ形。"',
         '"不正解。ヒントは150°/360°。分子を入れてください。"',
+        '"未入力。分子を入れてください。"',
         '"正解。第2問。分母は12。分子を入れてください。中心角150°のおうぎ形。"',
         '"正解。１発クリア1回。第3問。分母は12。分子を入れてください。中心角150°のおうぎ形。"',
     ]
     for i, words in enumerate(expected):
-        check(i < len(said) and words in said[i], "live region %d says %s, not %s" %
-              (i + 1, words, said[i] if i < len(said) else "nothing"))
-    check(len(said) == 102 and '"正解。１発クリア99回。"' in said[-1],
+        check(i < len(spoken) and words in spoken[i], "live region %d says %s, not %s" %
+              (i + 1, words, spoken[i] if i < len(spoken) else "nothing"))
+    check(len(spoken) == LAST_QUESTION + 3 and last in spoken[-1],
           "the last words before the closing message: %s (%d in all)" %
-          (said[-1] if said else "none", len(said)))
-    check(any(l.startswith("event name") and '"不正解"' in l for l in events),
-          "the verdict's new name is told")
+          (spoken[-1] if spoken else "none", len(spoken)))
+    for verdict in ("不正解", "未入力"):
+        check(any(l.startswith("event name") and '"%s"' % verdict in l for l in events),
+              "the verdict's new name %s is told" % verdict)
     check(any(l.startswith("event show") and '"150°/360°"' in l for l in events),
           "the hint's showing is told")
     check(any(l.startswith("event focus Text2") for l in events), "the focus's moves are told")
+    check(any(l.startswith("event dialog") for l in events), "the message box's showing is told")
 
 
 def scenario_contrast(drill):
@@ -755,6 +942,113 @@ def scenario_contrast(drill):
     figure_points(wrong, 40, 190, drill.scale, "under High Contrast")
 
 
+# Where Windows keeps the names that stand for other faces; the test's prefix lets the IPA faces
+# stand for those of Windows that Wine lacks.
+SUBSTITUTES = r"HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes"
+# Where Wine keeps the fonts it found outside the prefix, and loads them from again.
+FONT_KEYS = {
+    r"Software\\Microsoft\\Windows\\CurrentVersion\\Fonts": "HKEY_LOCAL_MACHINE",
+    r"Software\\Microsoft\\Windows NT\\CurrentVersion\\Fonts": "HKEY_LOCAL_MACHINE",
+    r"Software\\Wine\\Fonts\\External Fonts": "HKEY_CURRENT_USER",
+}
+
+
+def regedit(work, lines):
+    """Registry lines (REGEDIT4) put into the prefix by Wine's regedit."""
+    path = os.path.join(work, "faces.reg")
+    with open(path, "w", encoding="utf-8") as f:
+        f.write("\r\n".join(["REGEDIT4", ""] + lines) + "\r\n")
+    subprocess.run(["wine", "regedit", "/S", "Z:" + path.replace("/", "\\")], check=True,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    subprocess.run(["wineserver", "-w"], check=True)
+
+
+def forget_external_fonts(work):
+    """The fonts Wine found outside the prefix taken out of its registry, so that it looks for
+    them again through fontconfig alone."""
+    subprocess.run(["wineserver", "-w"], check=True)
+    prefix = os.environ["WINEPREFIX"]
+    lines = []
+    for reg in ("system.reg", "user.reg"):
+        key = None
+        with open(os.path.join(prefix, reg), encoding="utf-8", errors="replace") as f:
+            for line in f:
+                header = re.match(r"\[(.*?)\]", line)
+                if header:
+                    key = header.group(1) if header.group(1) in FONT_KEYS else None
+                    if key:
+                        lines.append("[%s\\%s]" % (FONT_KEYS[key], key.replace("\\\\", "\\")))
+                    continue
+                value = re.match(r'("(?:[^"\\]|\\.)*")="Z:', line)
+                if key and value:
+                    lines.append(value.group(1) + "=-")
+    regedit(work, lines)
+
+
+def faces_run(args, name, gothic, pgothic):
+    """The program started: the faces it says stand for the table's (the scripted build says so
+    on its output), and the start screen's start with no message box on the way."""
+    drill = Drill(args, WORKED, args.work, name)
+    try:
+        out = drill.output()
+        for face, family in (("Gothic", gothic), ("PGothic", pgothic)):
+            check("face %s: %s (made in %s)" % (face, family, family) in out,
+                  "%s: %s stands for the %s face:\n%s" % (name, family, face, out))
+        # A message box would have the keyboard, and the start would not happen.
+        drill.key("Return")
+        drill.until("the start", lambda: drill.shown("Text2"))
+        check(drill.probe("messagebox", "0")[0] != 0, "%s: no message box" % name)
+    finally:
+        drill.close()
+
+
+def scenario_faces(args):
+    # The IPA faces, which the prefix has as Debian installs them.
+    faces_run(args, "faces-ipa", "IPAGothic", "IPAPGothic")
+    # Windows' own Japanese faces, which every Windows 10 and 11 has, come before them.
+    regedit(args.work, ["[%s]" % SUBSTITUTES, '"Yu Gothic"="IPAGothic"',
+                        '"Yu Gothic UI"="IPAPGothic"'])
+    faces_run(args, "faces-windows", "Yu Gothic", "Yu Gothic UI")
+    # MS Gothic and MS PGothic, of a Japanese Windows or its supplemental fonts, before those.
+    regedit(args.work, ["[%s]" % SUBSTITUTES, '"MS Gothic"="IPAGothic"',
+                        '"MS PGothic"="IPAPGothic"'])
+    faces_run(args, "faces-ms", "MS Gothic", "MS PGothic")
+
+    # None at all: no substitutes, and fontconfig, which Wine finds fonts through, with no folder
+    # of fonts; Wine's own (Tahoma, for the title and the start button) have no Japanese.
+    regedit(args.work, ["[%s]" % SUBSTITUTES] + ['"%s"=-' % n for n in (
+        "Yu Gothic", "Yu Gothic UI", "MS Gothic", "MS PGothic")])
+    config = os.path.join(args.work, "no-fonts.conf")
+    with open(config, "w", encoding="utf-8") as f:
+        f.write('<?xml version="1.0"?>\n<!DOCTYPE fontconfig SYSTEM "fonts.dtd">\n'
+                "<fontconfig><cachedir>%s</cachedir></fontconfig>\n"
+                % os.path.join(args.work, "fontconfig"))
+    # Every Wine program of the test, the probe too, sees those fonts: one that saw more would
+    # put them back in the registry.
+    os.environ["FONTCONFIG_FILE"] = config
+    forget_external_fonts(args.work)
+    drill = Drill(args, WORKED, args.work, "faces-none")
+    try:
+        code, lines = drill.probe("messagebox", "60")
+        text = "\n".join(lines)
+        check(code == 0 and "日本語のフォントが見つかりません" in text and
+              "No Japanese font was found" in text,
+              "without Japanese faces the program says so, in Japanese and English:\n" + text)
+        print("--- without Japanese faces\n" + drill.output() + text)
+        buttons = [l for l in lines if l.startswith("button ")]
+        if check(len(buttons) == 1, "the message has one button, OK: %s" % buttons):
+            drill.click(*(int(n) for n in buttons[0].split()[-2:]), screen=True)
+        # Then it runs on, and says it no more.
+        drill.until("the message dismissed", lambda: drill.probe("messagebox", "0")[0] != 0)
+        drill.take_keyboard()
+        drill.key("Return")
+        drill.until("the start without Japanese faces", lambda: drill.shown("Text2"))
+        check(drill.probe("messagebox", "0")[0] != 0, "the message is said once")
+        check(drill.process.poll() is None, "the program runs on without Japanese faces")
+    finally:
+        drill.close()
+
+
 SCENARIOS = {
     "start": (scenario_start, WORKED),
     "keyboard": (scenario_keyboard, WORKED),
@@ -769,19 +1063,26 @@ SCENARIOS = {
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("scenario", choices=sorted(SCENARIOS))
+    parser.add_argument("scenario", choices=sorted(SCENARIOS) + ["faces"])
     parser.add_argument("--program", required=True)
     parser.add_argument("--probe", required=True)
     parser.add_argument("--version", default="")
     parser.add_argument("--scale", type=float, default=1.0)
     parser.add_argument("--work", default=os.environ.get("TMPDIR", "/tmp"))
+    parser.add_argument("--facts", required=True, help="quiz-facts.json of the build tree")
     args = parser.parse_args()
-    run, draws = SCENARIOS[args.scenario]
-    drill = Drill(args, draws, args.work, args.scenario)
-    try:
-        run(drill)
-    finally:
-        drill.close()
+    global LAST_QUESTION, DENOMINATOR_GIVEN_UP_TO
+    LAST_QUESTION, DENOMINATOR_GIVEN_UP_TO = quiz_facts(args.facts)
+    if args.scenario == "faces":
+        # Started again under each set of faces.
+        scenario_faces(args)
+    else:
+        run, draws = SCENARIOS[args.scenario]
+        drill = Drill(args, draws, args.work, args.scenario)
+        try:
+            run(drill)
+        finally:
+            drill.close()
     print("%s: %s" % (args.scenario, "passed" if not failures else "%d failed" % len(failures)))
     return 1 if failures else 0
 

@@ -31,4 +31,4 @@ wine_prefix_copy "$tree/wine-prefix" "$prefix"
 [ -z "${WINE_DESKTOP:-}" ] || wine_desktop "$WINE_DESKTOP"
 
 python3 "$here/x_test.py" "$scenario" --program "$program" --probe "$probe" --version "$version" \
-    --scale "$(awk "BEGIN { print $dpi / 96 }")" --work "$work"
+    --scale "$(awk "BEGIN { print $dpi / 96 }")" --work "$work" --facts "$tree/quiz-facts.json"
