@@ -893,9 +893,9 @@ def scenario_reader(drill):
     listener.wait(timeout=60)
     events = open(log, encoding="utf-8").read().splitlines()
     print("--- the events a screen reader hears, as Wine delivers them")
-    for line in events[:60]:
+    for line in events[:40] + ["..."] + events[-15:]:
         print(line)
-    print("... %d events in all" % len(events))
+    print("%d events in all" % len(events))
     spoken = said()
     expected = [
         '"第1問。分母は12。分子を入れてください。中心角150°のおうぎ形。"',
@@ -916,7 +916,9 @@ def scenario_reader(drill):
     check(any(l.startswith("event show") and '"150°/360°"' in l for l in events),
           "the hint's showing is told")
     check(any(l.startswith("event focus Text2") for l in events), "the focus's moves are told")
-    check(any(l.startswith("event dialog") for l in events), "the message box's showing is told")
+    # Wine raises no EVENT_SYSTEM_DIALOGSTART for a message box; its OK button's focus is told.
+    check(any(l.startswith('event focus (Button): client "OK" focused') for l in events),
+          "the message box's OK button taking the focus is told")
 
 
 def scenario_contrast(drill):
