@@ -280,6 +280,16 @@ class Drill:
         lines = self.probe("focus")[1]
         return lines[0].split(" ", 1)[1] if lines else "?"
 
+    def focus_on(self, name, timeout=15):
+        """The control with the focus, once it is `name` (keys sent are dealt with in their
+        own time), or the last one seen when the time is up."""
+        seen = [self.focus()]
+        deadline = time.monotonic() + timeout
+        while seen[-1] != name and time.monotonic() < deadline:
+            time.sleep(0.2)
+            seen.append(self.focus())
+        return seen[-1]
+
     def tree(self):
         """What a screen reader reads; asked again while the program is too busy to answer (a
         loaded machine, Wine's services still starting)."""
@@ -440,6 +450,7 @@ def play(drill, by_mouse=False, shots="", on_question_one=None, double_clicks=()
     if shots and not drill.until("the message box painted", lambda: Image(drill.grab(box)).count(
             (0, 0, box[2], box[3]), lambda p: p == BLACK) < box[2] * box[3] // 4, 15, False):
         print("NOTE: Wine left the message box unpainted; no picture of it")
+        drill.shot(shots + "unpainted-message", (0, 0, box[0] + box[2], box[1] + box[3]))
     elif shots:
         f = drill.frame
         left, top = min(f[0], box[0]), min(f[1], box[1])
@@ -486,6 +497,50 @@ def answer_wrong_then_shoot(drill, by_mouse, shots):
         drill.key("Return", "Return")
     drill.until("the hint", lambda: drill.corner(drill.shot("wrong"), "Label6") == YELLOW)
     drill.shot(shots + "wrong-answer", drill.frame)
+
+
+def luminance(colour):
+    """WCAG's relative luminance of an sRGB colour."""
+    def channel(c):
+        c /= 255
+        return c / 12.92 if c <= 0.03928 else ((c + 0.055) / 1.055) ** 2.4
+    red, green, blue = (channel(c) for c in colour)
+    return 0.2126 * red + 0.7152 * green + 0.0722 * blue
+
+
+def contrast(a, b):
+    """WCAG's contrast ratio of two colours, 1 to 21."""
+    light, dark_ = sorted((luminance(a), luminance(b)), reverse=True)
+    return (light + 0.05) / (dark_ + 0.05)
+
+
+def check_caption_contrast(drill, image, names):
+    """Each caption against its box as drawn on the screen: the box's colour at its corner, the
+    caption's the one farthest from it, inside the pixel by which a neighbour may lie over it.
+    Text of 18 pt and more, or 14 pt bold (24 and 19 pixels at 96 dpi), needs 3:1, other text
+    4.5:1."""
+    for name in names:
+        look = LOOK[name]
+        back = drill.corner(image, name)
+        left, top, width, height = drill.box(name)
+        pixels = [image.pixel(x, y) for y in range(top + 2, top + height - 2)
+                  for x in range(left + 2, left + width - 2)]
+        fore = max((p for p in pixels if p), key=lambda p: sum(abs(a - b) for a, b in zip(p, back)))
+        large = look.px >= 24 or (look.weight >= 700 and look.px >= 19)
+        ratio = contrast(back, fore)
+        print("contrast of %s: %.2f:1, %s on %s" % (name, ratio, hexed(fore), hexed(back)))
+        check(ratio >= (3 if large else 4.5), "%s's caption has %.2f:1 against its box" %
+              (name, ratio))
+
+
+def check_targets(drill):
+    """Every control that takes a click or the focus is at least 24 by 24 pixels at 96 dpi, at
+    the window's scale."""
+    least = 24 * drill.scale
+    for name, (kind, box, shown) in drill.controls().items():
+        if name in BOXES:
+            check(box[2] >= least and box[3] >= least, "%s is %dx%d, under %d pixels square" %
+                  (name, box[2], box[3], least))
 
 
 def ink_runs(image, box, test=lambda p: sum(p) < 3 * 128):
@@ -606,20 +661,20 @@ def scenario_start(drill):
     check_start_caption(drill, start)
 
     # Tab before the start: the start button and the canvas, the hidden ones skipped.
-    drill.key("Tab")
-    check(drill.focus() == "Picture1", "Tab from Command1 goes to Picture1, not " + drill.focus())
-    drill.key("Tab")
-    check(drill.focus() == "Command1", "Tab skips the hidden ones to Command1: " + drill.focus())
-    drill.key("shift+Tab")
-    check(drill.focus() == "Picture1", "Shift+Tab goes back to Picture1: " + drill.focus())
-    drill.key("shift+Tab")
+    for key, name, what in (("Tab", "Picture1", "Tab from Command1 goes to Picture1"),
+                            ("Tab", "Command1", "Tab skips the hidden ones to Command1"),
+                            ("shift+Tab", "Picture1", "Shift+Tab goes back to Picture1"),
+                            ("shift+Tab", "Command1", "Shift+Tab goes back to Command1")):
+        drill.key(key)
+        focus = drill.focus_on(name)
+        check(focus == name, "%s, not %s" % (what, focus))
 
     # Enter held down on the start button presses it once: the repeats reach the numerator box,
     # whose Enter moves on to 判定, which they do not press (that would judge an empty box and
     # send the focus back to the box).
     subprocess.run(["xdotool", "keydown", "Return"], check=True)
     for _ in range(6):
-        time.sleep(0.1)
+        time.sleep(0.1)  # the keyboard's repeat rate, not a wait for the program
         subprocess.run(["xdotool", "keydown", "Return"], check=True)
     subprocess.run(["xdotool", "keyup", "Return"], check=True)
     drill.until("question 1", lambda: drill.shown("Text2"))
@@ -629,9 +684,11 @@ def scenario_start(drill):
     # Tab after the start: the canvas, 判定 and the boxes, the start button hidden.
     for name in ("Text1", "Text2", "Picture1", "Command2"):
         drill.key("Tab")
-        check(drill.focus() == name, "Tab goes on to %s, not %s" % (name, drill.focus()))
+        focus = drill.focus_on(name)
+        check(focus == name, "Tab goes on to %s, not %s" % (name, focus))
     drill.key("shift+Tab")
-    check(drill.focus() == "Picture1", "Shift+Tab from 判定 goes back to Picture1: " + drill.focus())
+    focus = drill.focus_on("Picture1")
+    check(focus == "Picture1", "Shift+Tab from 判定 goes back to Picture1: " + focus)
     drill.key("Tab")
 
     started = drill.shot("started")
@@ -664,6 +721,8 @@ def scenario_start(drill):
     # The mark, painted again with ×, stays behind 判定 where the two overlap by a pixel.
     check(wrong.pixel(304, 395) != YELLOW, "判定 lies over the verdict mark: %s" %
           hexed(wrong.pixel(304, 395)))
+    check_caption_contrast(drill, wrong, ("Label2", "Label9", "Label7", "Label6", "Label12",
+                                          "Label11", "Label8"))
 
     # Right after the miss: the hint goes, no clear; right at the first try: the count.
     answer(drill, 1)
@@ -675,6 +734,8 @@ def scenario_start(drill):
     clear = drill.shot("clear")
     check(clear.count(BOXES["Label5"], reddish) > 20, "1回 in red")
     check(clear.count(BOXES["Label4"], dark) > 20, LOOK["Label4"].caption + " in black")
+    check_caption_contrast(drill, clear, ("Label4", "Label5"))
+    check_targets(drill)
     check(drill.process.poll() is None, "the program is still running")
     # Three questions told with no screen reader there: still none of them.
     loaded = drill.accessibility_dlls()
