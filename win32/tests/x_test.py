@@ -79,7 +79,7 @@ BOXES = layout_boxes()
 
 def colour(text):
     """RRGGBB of the fixture as (red, green, blue); None for the platform's own (-)."""
-    return None if text == "-" else tuple(int(text[i:i + 2], 16) for i in (0, 2, 4))
+    return None if text == "-" else tuple(bytes.fromhex(text))
 
 
 class Look:
@@ -136,26 +136,27 @@ class Image:
         fields = []
         pos = 0
         while len(fields) < 4:
-            while ppm[pos:pos + 1].isspace():
+            while chr(ppm[pos]).isspace():
                 pos += 1
-            if ppm[pos:pos + 1] == b"#":
+            if ppm[pos] == ord("#"):
                 pos = ppm.index(b"\n", pos)
                 continue
             end = pos
-            while not ppm[end:end + 1].isspace():
+            while not chr(ppm[end]).isspace():
                 end += 1
             fields.append(ppm[pos:end])
             pos = end
         assert fields[0] == b"P6" and fields[3] == b"255", "not an 8-bit PPM"
         self.width, self.height = int(fields[1]), int(fields[2])
-        self.data = ppm[pos + 1:pos + 1 + self.width * self.height * 3]
+        start = pos + 1
+        self.data = ppm[start:][: self.width * self.height * 3]
 
     def pixel(self, x, y):
         x, y = int(round(x)), int(round(y))
         if not (0 <= x < self.width and 0 <= y < self.height):
             return None
         i = (y * self.width + x) * 3
-        return tuple(self.data[i:i + 3])
+        return tuple(self.data[i:][:3])
 
     def near(self, x, y, colour, radius=3, tolerance=60):
         """How many pixels within a disc around (x, y) are near the colour."""
@@ -171,14 +172,21 @@ class Image:
 
     def count(self, box, test):
         left, top, width, height = box
-        return sum(1 for y in range(top, top + height) for x in range(left, left + width)
-                   if test(self.pixel(x, y) or (0, 0, 0)))
+        return sum(
+            1
+            for y in range(top, top + height)
+            for x in range(left, left + width)
+            if test(self.pixel(x, y) or (0, 0, 0))
+        )
 
     def rows_where(self, box, test):
         """The first and last row of the box that has a pixel passing the test."""
         left, top, width, height = box
-        rows = [y for y in range(top, top + height)
-                if any(test(self.pixel(x, y) or (0, 0, 0)) for x in range(left, left + width))]
+        rows = [
+            y
+            for y in range(top, top + height)
+            if any(test(self.pixel(x, y) or (0, 0, 0)) for x in range(left, left + width))
+        ]
         return (rows[0], rows[-1]) if rows else None
 
 
@@ -205,8 +213,9 @@ class Drill:
         env["SECTOR_DRILL_DRAWS"] = draws
         self.output_path = os.path.join(work, name + ".out")
         with open(self.output_path, "wb") as out:
-            self.process = subprocess.Popen(["wine", args.program], stdout=out,
-                                            stderr=subprocess.STDOUT, env=env)
+            self.process = subprocess.Popen(
+                ["wine", args.program], stdout=out, stderr=subprocess.STDOUT, env=env
+            )
         if not self.probe_ok("wait", "90"):
             raise SystemExit("FAIL: the program showed no window:\n" + self.output())
         self.facts = self.window()
@@ -219,13 +228,24 @@ class Drill:
         """Without a window manager the X server gives the keyboard to the window it is told to:
         the drill's window (of its program's X windows, the one of its frame's size) is given
         it, as a pupil's click on it would."""
-        found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--class",
-                                os.path.basename(self.args.program)], capture_output=True,
-                               text=True, timeout=60).stdout.split()
+        found = subprocess.run(
+            [
+                "xdotool",
+                "search",
+                "--sync",
+                "--onlyvisible",
+                "--class",
+                os.path.basename(self.args.program),
+            ],
+            capture_output=True,
+            text=True,
+            timeout=60,
+        ).stdout.split()
         size = "%dx%d" % self.frame[2:]
         for window in found:
-            geometry = subprocess.run(["xdotool", "getwindowgeometry", window],
-                                      capture_output=True, text=True, timeout=60).stdout
+            geometry = subprocess.run(
+                ["xdotool", "getwindowgeometry", window], capture_output=True, text=True, timeout=60
+            ).stdout
             if size in geometry:
                 found = [window]
                 break
@@ -241,9 +261,13 @@ class Drill:
         # would keep a pipe open and its reader waiting after the probe has ended.
         path = os.path.join(self.work, "probe.out")
         with open(path, "wb") as out:
-            code = subprocess.run(["wine", self.args.probe, *arguments], stdout=out,
-                                  stderr=subprocess.DEVNULL, stdin=subprocess.DEVNULL,
-                                  timeout=timeout).returncode
+            code = subprocess.run(
+                ["wine", self.args.probe, *arguments],
+                stdout=out,
+                stderr=subprocess.DEVNULL,
+                stdin=subprocess.DEVNULL,
+                timeout=timeout,
+            ).returncode
         with open(path, encoding="utf-8", errors="replace") as f:
             return code, f.read().splitlines()
 
@@ -266,8 +290,11 @@ class Drill:
 
     def modules(self):
         """The DLLs the program has loaded, by their paths in lower case."""
-        return [line.split(" ", 1)[1].lower() for line in self.probe("modules")[1]
-                if line.startswith("module ")]
+        return [
+            line.split(" ", 1)[1].lower()
+            for line in self.probe("modules")[1]
+            if line.startswith("module ")
+        ]
 
     def accessibility_dlls(self):
         """Those of ACCESSIBILITY_DLLS the program has loaded, or None where none could be read."""
@@ -313,15 +340,26 @@ class Drill:
         if not screen:
             x, y = x + self.client[0], y + self.client[1]
         repeat = ["--repeat", "2", "--delay", "80"] if twice else []
-        subprocess.run(["xdotool", "mousemove", "--sync", str(x), str(y), "click", *repeat, "1"],
-                       check=True)
+        subprocess.run(
+            ["xdotool", "mousemove", "--sync", str(x), str(y), "click", *repeat, "1"], check=True
+        )
 
     def grab(self, box):
         left, top, width, height = box
         xwd = subprocess.run(["xwd", "-root", "-silent"], capture_output=True, check=True).stdout
-        return subprocess.run([CONVERT, "xwd:-", "-crop", "%dx%d+%d+%d" % (width, height, left, top),
-                               "+repage", "ppm:-"], input=xwd, capture_output=True,
-                              check=True).stdout
+        return subprocess.run(
+            [
+                CONVERT,
+                "xwd:-",
+                "-crop",
+                "%dx%d+%d+%d" % (width, height, left, top),
+                "+repage",
+                "ppm:-",
+            ],
+            input=xwd,
+            capture_output=True,
+            check=True,
+        ).stdout
 
     def shot(self, name, box=None):
         """The client area (or a box of the screen) as it is on the screen now."""
@@ -329,8 +367,9 @@ class Drill:
         shots = os.environ.get("SHOTS")
         if shots:
             os.makedirs(shots, exist_ok=True)
-            subprocess.run([CONVERT, "ppm:-", os.path.join(shots, name + ".png")], input=ppm,
-                           check=True)
+            subprocess.run(
+                [CONVERT, "ppm:-", os.path.join(shots, name + ".png")], input=ppm, check=True
+            )
         return Image(ppm)
 
     def until(self, what, condition, timeout=30, required=True):
@@ -425,8 +464,13 @@ def play(drill, by_mouse=False, shots="", on_question_one=None, double_clicks=()
             answer_wrong_then_shoot(drill, by_mouse, shots)
             answer(drill, question, by_mouse=by_mouse)
         else:
-            answer(drill, question, misses.get(question), by_mouse,
-                   double_click=question in double_clicks)
+            answer(
+                drill,
+                question,
+                misses.get(question),
+                by_mouse,
+                double_click=question in double_clicks,
+            )
             if question in double_clicks:
                 judged_once(drill, question)
     code, lines = drill.probe("messagebox", "120")
@@ -437,18 +481,25 @@ def play(drill, by_mouse=False, shots="", on_question_one=None, double_clicks=()
     check('text "お疲れ様！"' in text, "the closing message says お疲れ様！:\n" + text)
     check('title ""' in text, "the closing message has an empty title:\n" + text)
     check("icon no" in text, "the closing message has no icon")
-    buttons = [l for l in lines if l.startswith("button ")]
-    check(len(buttons) == 1 and buttons[0].startswith('button "OK"'),
-          "the closing message has one button, OK: %s" % buttons)
+    buttons = [ln for ln in lines if ln.startswith("button ")]
+    check(
+        len(buttons) == 1 and buttons[0].startswith('button "OK"'),
+        "the closing message has one button, OK: %s" % buttons,
+    )
     tree = drill.tree()
     clears = "%d回" % (LAST_QUESTION - len(misses))
-    check(any('"%s"' % clears in l for l in tree), "%s first-try clears: %s" % (clears, tree))
-    frame = [l for l in lines if l.startswith("frame ")][0].split()[1:]
+    check(any('"%s"' % clears in ln for ln in tree), "%s first-try clears: %s" % (clears, tree))
+    frame = [ln for ln in lines if ln.startswith("frame ")][0].split()[1:]
     box = tuple(int(n) for n in frame)
     # Shown is not yet painted: for its picture, the message box's pixels are waited for. Wine 8
     # at 144 dpi never paints a message box, any program's, though it works.
-    if shots and not drill.until("the message box painted", lambda: Image(drill.grab(box)).count(
-            (0, 0, box[2], box[3]), lambda p: p == BLACK) < box[2] * box[3] // 4, 15, False):
+    if shots and not drill.until(
+        "the message box painted",
+        lambda: Image(drill.grab(box)).count((0, 0, box[2], box[3]), lambda p: p == BLACK)
+        < box[2] * box[3] // 4,
+        15,
+        False,
+    ):
         print("NOTE: Wine left the message box unpainted; no picture of it")
         drill.shot(shots + "unpainted-message", (0, 0, box[0] + box[2], box[1] + box[3]))
     elif shots:
@@ -476,13 +527,20 @@ def judged_once(drill, question):
         return  # the closing message follows, over a window that takes no clicks
     drill.click(*drill.centre("Text2"))
     drill.type("5")
-    tree = drill.until("the digit typed after the double-click",
-                       lambda: (lambda t: t if any('"分子" focused value "5"' in l for l in t)
-                                else None)(drill.tree()))
-    check(any('text "第%d問"' % (question + 1) in l for l in tree or []),
-          "question %d follows the double-click: %s" % (question + 1, tree))
-    check(any('text "正解"' in l for l in tree or []),
-          "the mark stays ○ after 判定 double-clicked on a right answer: %s" % tree)
+    tree = drill.until(
+        "the digit typed after the double-click",
+        lambda: (lambda t: t if any('"分子" focused value "5"' in ln for ln in t) else None)(
+            drill.tree()
+        ),
+    )
+    check(
+        any('text "第%d問"' % (question + 1) in ln for ln in tree or []),
+        "question %d follows the double-click: %s" % (question + 1, tree),
+    )
+    check(
+        any('text "正解"' in ln for ln in tree or []),
+        "the mark stays ○ after 判定 double-clicked on a right answer: %s" % tree,
+    )
     drill.key("BackSpace")
 
 
@@ -501,9 +559,11 @@ def answer_wrong_then_shoot(drill, by_mouse, shots):
 
 def luminance(colour):
     """WCAG's relative luminance of an sRGB colour."""
+
     def channel(c):
         c /= 255
         return c / 12.92 if c <= 0.03928 else ((c + 0.055) / 1.055) ** 2.4
+
     red, green, blue = (channel(c) for c in colour)
     return 0.2126 * red + 0.7152 * green + 0.0722 * blue
 
@@ -523,14 +583,19 @@ def check_caption_contrast(drill, image, names):
         look = LOOK[name]
         back = drill.corner(image, name)
         left, top, width, height = drill.box(name)
-        pixels = [image.pixel(x, y) for y in range(top + 2, top + height - 2)
-                  for x in range(left + 2, left + width - 2)]
+        pixels = [
+            image.pixel(x, y)
+            for y in range(top + 2, top + height - 2)
+            for x in range(left + 2, left + width - 2)
+        ]
         fore = max((p for p in pixels if p), key=lambda p: sum(abs(a - b) for a, b in zip(p, back)))
         large = look.px >= 24 or (look.weight >= 700 and look.px >= 19)
         ratio = contrast(back, fore)
         print("contrast of %s: %.2f:1, %s on %s" % (name, ratio, hexed(fore), hexed(back)))
-        check(ratio >= (3 if large else 4.5), "%s's caption has %.2f:1 against its box" %
-              (name, ratio))
+        check(
+            ratio >= (3 if large else 4.5),
+            "%s's caption has %.2f:1 against its box" % (name, ratio),
+        )
 
 
 def check_targets(drill):
@@ -539,8 +604,10 @@ def check_targets(drill):
     least = 24 * drill.scale
     for name, (kind, box, shown) in drill.controls().items():
         if name in BOXES:
-            check(box[2] >= least and box[3] >= least, "%s is %dx%d, under %d pixels square" %
-                  (name, box[2], box[3], least))
+            check(
+                box[2] >= least and box[3] >= least,
+                "%s is %dx%d, under %d pixels square" % (name, box[2], box[3], least),
+            )
 
 
 def ink_runs(image, box, test=lambda p: sum(p) < 3 * 128):
@@ -562,8 +629,7 @@ def start_caption_ink(drill, image):
     button has no font that shows it."""
     left, top, width, height = drill.box("Command1")
     inset = scaled(6, drill.scale)
-    runs = ink_runs(image, (left + inset, top + inset, width - 2 * inset, height - 2 * inset),
-                    dark)
+    runs = ink_runs(image, (left + inset, top + inset, width - 2 * inset, height - 2 * inset), dark)
     return runs[-1][1] - runs[0][0] + 1 if runs else 0
 
 
@@ -572,23 +638,29 @@ def check_start_caption(drill, image):
     ink = start_caption_ink(drill, image)
     print("the start button's caption: %d pixels of ink at %s dpi" % (ink, drill.facts.get("dpi")))
     expected = 119 * drill.scale
-    check(abs(ink - expected) <= expected * 0.1,
-          "the start button's caption is %d pixels of ink, not about %d: %s in the dialog font" %
-          (ink, expected, LOOK["Command1"].caption))
+    check(
+        abs(ink - expected) <= expected * 0.1,
+        "the start button's caption is %d pixels of ink, not about %d: %s in the dialog font"
+        % (ink, expected, LOOK["Command1"].caption),
+    )
 
 
 def whole_digits(drill, name, text, how):
     """Two fullwidth digits drawn whole in a box: two runs of ink, each clear of the box's edges
     (a box that scrolls its text cuts the first)."""
     label = "分子" if name == "Text2" else "分母"
-    drill.until("%s in %s" % (text, name), lambda: any(
-        '"%s"' % label in l and 'value "%s"' % text in l for l in drill.tree()))
+    drill.until(
+        "%s in %s" % (text, name),
+        lambda: any('"%s"' % label in ln and 'value "%s"' % text in ln for ln in drill.tree()),
+    )
     image = drill.shot("fullwidth-%s" % name)
     left, top, width, height = drill.box(name)
     runs = ink_runs(image, (left, top, width, height))
-    check(len(runs) == 2 and runs[0][0] > left and runs[-1][1] < left + width - 1,
-          "%s %s in %s: both digits whole between the box's edges %d and %d, not ink at %s" %
-          (how, text, name, left, left + width - 1, runs))
+    check(
+        len(runs) == 2 and runs[0][0] > left and runs[-1][1] < left + width - 1,
+        "%s %s in %s: both digits whole between the box's edges %d and %d, not ink at %s"
+        % (how, text, name, left, left + width - 1, runs),
+    )
 
 
 def fullwidth_digits(drill):
@@ -623,19 +695,32 @@ def scenario_start(drill):
     program = "Z:" + drill.args.program.replace("/", "\\")
     file_facts = "\n".join(drill.probe("file", program)[1])
     check("icon 16 32 48 64 128 256" in file_facts, "the icon's sizes:\n" + file_facts)
-    for expected in ("FileDescription 割合を当てよう！", "CompanyName The sector-drill authors",
-                     "FileVersion " + drill.args.version, "ProductVersion " + drill.args.version):
-        check("version " + expected in file_facts, "version information %s:\n%s" % (expected,
-                                                                                   file_facts))
+    for expected in (
+        "FileDescription 割合を当てよう！",
+        "CompanyName The sector-drill authors",
+        "FileVersion " + drill.args.version,
+        "ProductVersion " + drill.args.version,
+    ):
+        check(
+            "version " + expected in file_facts,
+            "version information %s:\n%s" % (expected, file_facts),
+        )
 
     out = drill.output()
     for face, family in (("Gothic", "IPAGothic"), ("PGothic", "IPAPGothic")):
-        check("face %s: %s (made in %s)" % (face, family, family) in out,
-              "without MS Gothic, %s stands for the %s face:\n%s" % (family, face, out))
+        check(
+            "face %s: %s (made in %s)" % (face, family, family) in out,
+            "without MS Gothic, %s stands for the %s face:\n%s" % (family, face, out),
+        )
 
     controls = drill.controls()
-    kinds = {"Text1": "Edit", "Text2": "Edit", "Command1": "Button", "Command2": "Button",
-             "Picture1": "SectorDrillCanvas"}
+    kinds = {
+        "Text1": "Edit",
+        "Text2": "Edit",
+        "Command1": "Button",
+        "Command2": "Button",
+        "Picture1": "SectorDrillCanvas",
+    }
     for name, kind in kinds.items():
         got = controls.get(name)
         if not check(got is not None, name + " is a window of its own"):
@@ -647,24 +732,36 @@ def scenario_start(drill):
 
     start = drill.shot("start")
     for x, y, what in ((2, 2, "window"), (60, 380, "answer row"), (412, 300, "right margin")):
-        check(start.pixel(x, y) == GREEN, "%s before the start is %s" % (what, hexed(start.pixel(x, y))))
-    check(start.pixel(100, 200) == LIGHT_YELLOW, "blank canvas is %s" % hexed(start.pixel(100, 200)))
+        check(
+            start.pixel(x, y) == GREEN,
+            "%s before the start is %s" % (what, hexed(start.pixel(x, y))),
+        )
+    check(
+        start.pixel(100, 200) == LIGHT_YELLOW, "blank canvas is %s" % hexed(start.pixel(100, 200))
+    )
     # At 96 dpi the pictures are their files' pixels, as they are.
     for name, png in (("Image2", "banner.png"), ("Image1", "credit.png")):
         l, t, w, h = BOXES[name]
         drawn = Image(drill.grab((drill.client[0] + l, drill.client[1] + t, w, h)))
-        own = Image(subprocess.run([CONVERT, os.path.join(ROOT, "assets", png), "ppm:-"],
-                                   capture_output=True, check=True).stdout)
+        own = Image(
+            subprocess.run(
+                [CONVERT, os.path.join(ROOT, "assets", png), "ppm:-"],
+                capture_output=True,
+                check=True,
+            ).stdout
+        )
         check(drawn.data == own.data, "%s shows %s pixel for pixel" % (name, png))
     red = start.count(BOXES["Label2"], reddish)
     check(red == 0, "the question number shows through the start button: %d red pixels" % red)
     check_start_caption(drill, start)
 
     # Tab before the start: the start button and the canvas, the hidden ones skipped.
-    for key, name, what in (("Tab", "Picture1", "Tab from Command1 goes to Picture1"),
-                            ("Tab", "Command1", "Tab skips the hidden ones to Command1"),
-                            ("shift+Tab", "Picture1", "Shift+Tab goes back to Picture1"),
-                            ("shift+Tab", "Command1", "Shift+Tab goes back to Command1")):
+    for key, name, what in (
+        ("Tab", "Picture1", "Tab from Command1 goes to Picture1"),
+        ("Tab", "Command1", "Tab skips the hidden ones to Command1"),
+        ("shift+Tab", "Picture1", "Shift+Tab goes back to Picture1"),
+        ("shift+Tab", "Command1", "Shift+Tab goes back to Command1"),
+    ):
         drill.key(key)
         focus = drill.focus_on(name)
         check(focus == name, "%s, not %s" % (what, focus))
@@ -678,8 +775,10 @@ def scenario_start(drill):
         subprocess.run(["xdotool", "keydown", "Return"], check=True)
     subprocess.run(["xdotool", "keyup", "Return"], check=True)
     drill.until("question 1", lambda: drill.shown("Text2"))
-    check(drill.until("the focus on 判定", lambda: drill.focus() == "Command2"),
-          "after Enter held on the start button the focus is on 判定, not " + drill.focus())
+    check(
+        drill.until("the focus on 判定", lambda: drill.focus() == "Command2"),
+        "after Enter held on the start button the focus is on 判定, not " + drill.focus(),
+    )
 
     # Tab after the start: the canvas, 判定 and the boxes, the start button hidden.
     for name in ("Text1", "Text2", "Picture1", "Command2"):
@@ -692,15 +791,27 @@ def scenario_start(drill):
     drill.key("Tab")
 
     started = drill.shot("started")
-    check(started.pixel(12, 108) == RED, "question number uncovered: %s" % hexed(started.pixel(12, 108)))
+    check(
+        started.pixel(12, 108) == RED,
+        "question number uncovered: %s" % hexed(started.pixel(12, 108)),
+    )
     check(started.count(BOXES["Label2"], dark) > 40, "第1問 in black on red")
-    for x, y, what in ((150, 362, "numerator box"), (150, 430, "denominator box"),
-                       (240, 365, "verdict mark")):
+    for x, y, what in (
+        (150, 362, "numerator box"),
+        (150, 430, "denominator box"),
+        (240, 365, "verdict mark"),
+    ):
         check(started.pixel(x, y) == YELLOW, "%s is %s" % (what, hexed(started.pixel(x, y))))
-    for x, y, what in ((60, 380, "hint still hidden"), (170, 393, "gap between the boxes"),
-                       (200, 370, "gap before the mark"), (180, 90, "first-try count hidden")):
+    for x, y, what in (
+        (60, 380, "hint still hidden"),
+        (170, 393, "gap between the boxes"),
+        (200, 370, "gap before the mark"),
+        (180, 90, "first-try count hidden"),
+    ):
         check(started.pixel(x, y) == GREEN, "%s: %s" % (what, hexed(started.pixel(x, y))))
-    check(started.pixel(170, 396) == BLACK, "the fraction's bar: %s" % hexed(started.pixel(170, 396)))
+    check(
+        started.pixel(170, 396) == BLACK, "the fraction's bar: %s" % hexed(started.pixel(170, 396))
+    )
     check(started.count(BOXES["Label8"], reddish) > 100, "？ in red")
     check(started.count(BOXES["Command2"], dark) > 30, "判定 on its button")
 
@@ -719,10 +830,13 @@ def scenario_start(drill):
     check(wrong.count((110, 385, 20, 25), dark) > 10, "= in black, on its block")
     check(drill.focus() == "Text2", "after a miss the focus is on the numerator box")
     # The mark, painted again with ×, stays behind 判定 where the two overlap by a pixel.
-    check(wrong.pixel(304, 395) != YELLOW, "判定 lies over the verdict mark: %s" %
-          hexed(wrong.pixel(304, 395)))
-    check_caption_contrast(drill, wrong, ("Label2", "Label9", "Label7", "Label6", "Label12",
-                                          "Label11", "Label8"))
+    check(
+        wrong.pixel(304, 395) != YELLOW,
+        "判定 lies over the verdict mark: %s" % hexed(wrong.pixel(304, 395)),
+    )
+    check_caption_contrast(
+        drill, wrong, ("Label2", "Label9", "Label7", "Label6", "Label12", "Label11", "Label8")
+    )
 
     # Right after the miss: the hint goes, no clear; right at the first try: the count.
     answer(drill, 1)
@@ -775,7 +889,10 @@ def figure_points(image, start, end, scale, what):
     """The figure of a question from start to end degrees, counter-clockwise: both radii, the
     circle and the red arc on the sector's side only."""
     ox, oy = scaled(BOXES["Picture1"][0], scale), scaled(BOXES["Picture1"][1], scale)
-    at = lambda d, r: tuple(v + o for v, o in zip(polar(d, r, scale), (ox, oy)))
+
+    def at(degrees, radius):
+        return tuple(v + o for v, o in zip(polar(degrees, radius, scale), (ox, oy)))
+
     for t in (0.2, 0.4, 0.6, 0.8):
         check(image.near(*at(start, 120 * t), BLACK) > 0, "%s: first radius at %s" % (what, t))
         check(image.near(*at(end, 120 * t), BLACK) > 0, "%s: second radius at %s" % (what, t))
@@ -800,8 +917,14 @@ def scenario_figure(drill):
     # Covered by another window and uncovered, the figure is painted again from the canvas's own
     # bitmap.
     canvas = drill.box("Picture1")
-    cover = subprocess.Popen(["xmessage", "-geometry", "300x200+%d+%d" % (
-        drill.client[0] + canvas[0] + 40, drill.client[1] + canvas[1] + 10), "covering"])
+    cover = subprocess.Popen(
+        [
+            "xmessage",
+            "-geometry",
+            "300x200+%d+%d" % (drill.client[0] + canvas[0] + 40, drill.client[1] + canvas[1] + 10),
+            "covering",
+        ]
+    )
     drill.until("the cover", lambda: drill.shot("figure-covered").data != first.data, 20)
     cover.kill()
     cover.wait()
@@ -819,8 +942,10 @@ def scenario_figure(drill):
 def scenario_dpi(drill):
     scale = drill.scale
     expected = (scaled(415, scale), scaled(468, scale))
-    check(drill.client[2:] == expected, "client area %s at %s dpi, not %s" % (
-        drill.client[2:], drill.facts.get("dpi"), expected))
+    check(
+        drill.client[2:] == expected,
+        "client area %s at %s dpi, not %s" % (drill.client[2:], drill.facts.get("dpi"), expected),
+    )
     check(drill.facts.get("dpi") == str(round(96 * scale)), "DPI %s" % drill.facts.get("dpi"))
     for name, (kind, box, shown) in drill.controls().items():
         if name in BOXES:
@@ -833,13 +958,19 @@ def scenario_dpi(drill):
     banner = Image(drill.grab((drill.client[0] + l, drill.client[1] + t, w, h)))
 
     def distance(png):
-        ppm = subprocess.run([CONVERT, os.path.join(ROOT, "assets", png), "-resize",
-                              "%dx%d!" % (w, h), "ppm:-"], capture_output=True, check=True).stdout
+        ppm = subprocess.run(
+            [CONVERT, os.path.join(ROOT, "assets", png), "-resize", "%dx%d!" % (w, h), "ppm:-"],
+            capture_output=True,
+            check=True,
+        ).stdout
         return sum(abs(a - b) for a, b in zip(banner.data, Image(ppm).data)) / len(banner.data)
 
     twice, plain = distance("banner@2x.png"), distance("banner.png")
-    check(twice < plain, "the banner is drawn from banner@2x.png: off by %.1f from it, %.1f from "
-          "banner.png" % (twice, plain))
+    check(
+        twice < plain,
+        "the banner is drawn from banner@2x.png: off by %.1f from it, %.1f from "
+        "banner.png" % (twice, plain),
+    )
     play(drill, shots=os.environ.get("SHOT_PREFIX", ""), on_question_one=question_one_at_scale)
 
 
@@ -849,13 +980,17 @@ def question_one_at_scale(drill):
     fullwidth_digits(drill)
     for name in ("Label2", "Label8"):
         l, t, w, h = drill.box(name)
-        check(started.pixel(l + 2, t + h - 2) == (RED if name == "Label2" else YELLOW),
-              "%s's box at the scale" % name)
+        check(
+            started.pixel(l + 2, t + h - 2) == (RED if name == "Label2" else YELLOW),
+            "%s's box at the scale" % name,
+        )
         check(started.pixel(l - 2, t + 2) == GREEN, "left of %s's box is the window" % name)
     # The mark's font at the scale: ？ in 54.75 pt is about 50 pixels high at 96 dpi.
     rows = started.rows_where(drill.box("Label8"), reddish)
-    check(rows and rows[1] - rows[0] > 50 * scale * 0.85,
-          "？ is %s pixels high at %s dpi" % (rows and rows[1] - rows[0], drill.facts.get("dpi")))
+    check(
+        rows and rows[1] - rows[0] > 50 * scale * 0.85,
+        "？ is %s pixels high at %s dpi" % (rows and rows[1] - rows[0], drill.facts.get("dpi")),
+    )
     figure_points(started, 40, 190, scale, "at the scale")
     # The pen is 2 pixels at 96 dpi: at the scale, a radius crossed upright is as wide as that.
     ox, oy = drill.box("Picture1")[:2]
@@ -879,65 +1014,70 @@ def scenario_reader(drill):
 
     start, judge = LOOK["Command1"].caption, LOOK["Command2"].caption
     before = show("before the start")
-    has(before, "before",
+    has(
+        before,
+        "before",
         'client "%s"' % drill.facts.get("caption"),
         'button "%s" focused' % start,
         'graphic "おうぎ形の図" at',
         'graphic "割合を当てよう！"',
         'text "%s" invisible' % LOOK["Label2"].caption,
         'editable-text "分子" invisible',
-        'editable-text "分母" invisible')
+        'editable-text "分母" invisible',
+    )
 
     log = os.path.join(drill.work, "events.txt")
     with open(log, "wb") as out:
-        listener = subprocess.Popen(["wine", drill.args.probe, "listen", "600"], stdout=out,
-                                    stderr=subprocess.DEVNULL)
+        listener = subprocess.Popen(
+            ["wine", drill.args.probe, "listen", "600"], stdout=out, stderr=subprocess.DEVNULL
+        )
     drill.until("the listener", lambda: "listening" in open(log, encoding="utf-8").read(), 60)
 
     def said():
         """What the live region has said so far, as Wine delivers it to a screen reader."""
         lines = open(log, encoding="utf-8").read().splitlines()
-        return [l.split(": ", 1)[1] for l in lines if l.startswith("event liveregion")]
+        return [ln.split(": ", 1)[1] for ln in lines if ln.startswith("event liveregion")]
 
     # A question: the figure named once, what it shows its description, the given box's value.
     drill.key("Return")
     drill.until("question 1", lambda: drill.shown("Text2"))
     question = show("on question 1")
-    has(question, "question",
+    has(
+        question,
+        "question",
         'editable-text "分子" focused',
         'editable-text "分母" value "12"',
         'text "第1問"',
         'graphic "おうぎ形の図" description "中心角150°のおうぎ形"',
         'text "未入力"',
         'button "%s"' % judge,
-        'button "%s" invisible' % start)
+        'button "%s" invisible' % start,
+    )
 
     # A miss (×): the verdict and the hint in words, the pupil's box emptied, the given one kept.
     drill.type("9")
     drill.key("Return", "Return")
-    drill.until("the miss", lambda: any('"不正解"' in l for l in drill.tree()))
+    drill.until("the miss", lambda: any('"不正解"' in ln for ln in drill.tree()))
     miss = show("after a miss")
-    has(miss, "miss",
+    has(
+        miss,
+        "miss",
         'text "不正解"',
         'text "150°/360°" at',
         'editable-text "分子" focused at',
-        'editable-text "分母" value "12"')
+        'editable-text "分母" value "12"',
+    )
     # An empty answer (？): the verdict in words, the hint as it was, the box to fill said again.
     drill.key("Return", "Return")
-    drill.until("the empty answer", lambda: any('"未入力"' in l for l in drill.tree()))
+    drill.until("the empty answer", lambda: any('"未入力"' in ln for ln in drill.tree()))
     empty = show("after an empty answer")
-    has(empty, "empty",
-        'text "未入力"',
-        'text "150°/360°" at',
-        'editable-text "分子" focused at')
+    has(empty, "empty", 'text "未入力"', 'text "150°/360°" at', 'editable-text "分子" focused at')
 
     answer(drill, 1)
     answer(drill, 2)
-    drill.until("question 3", lambda: any('"第3問"' in l for l in drill.tree()))
+    drill.until("question 3", lambda: any('"第3問"' in ln for ln in drill.tree()))
     clear = show("after a first-try clear")
-    has(clear, "clear",
-        'text "%s" at' % LOOK["Label4"].caption,
-        'text "1回" at')
+    has(clear, "clear", 'text "%s" at' % LOOK["Label4"].caption, 'text "1回" at')
     for question in range(3, LAST_QUESTION + 1):
         answer(drill, question)
 
@@ -966,33 +1106,48 @@ def scenario_reader(drill):
         '"正解。１発クリア1回。第3問。分母は12。分子を入れてください。中心角150°のおうぎ形。"',
     ]
     for i, words in enumerate(expected):
-        check(i < len(spoken) and words in spoken[i], "live region %d says %s, not %s" %
-              (i + 1, words, spoken[i] if i < len(spoken) else "nothing"))
-    check(len(spoken) == LAST_QUESTION + 3 and last in spoken[-1],
-          "the last words before the closing message: %s (%d in all)" %
-          (spoken[-1] if spoken else "none", len(spoken)))
+        check(
+            i < len(spoken) and words in spoken[i],
+            "live region %d says %s, not %s"
+            % (i + 1, words, spoken[i] if i < len(spoken) else "nothing"),
+        )
+    check(
+        len(spoken) == LAST_QUESTION + 3 and last in spoken[-1],
+        "the last words before the closing message: %s (%d in all)"
+        % (spoken[-1] if spoken else "none", len(spoken)),
+    )
     for verdict in ("不正解", "未入力"):
-        check(any(l.startswith("event name") and '"%s"' % verdict in l for l in events),
-              "the verdict's new name %s is told" % verdict)
-    check(any(l.startswith("event show") and '"150°/360°"' in l for l in events),
-          "the hint's showing is told")
-    check(any(l.startswith("event focus Text2") for l in events), "the focus's moves are told")
+        check(
+            any(ln.startswith("event name") and '"%s"' % verdict in ln for ln in events),
+            "the verdict's new name %s is told" % verdict,
+        )
+    check(
+        any(ln.startswith("event show") and '"150°/360°"' in ln for ln in events),
+        "the hint's showing is told",
+    )
+    check(any(ln.startswith("event focus Text2") for ln in events), "the focus's moves are told")
     # Wine raises no EVENT_SYSTEM_DIALOGSTART for a message box; its OK button's focus is told.
-    check(any(l.startswith('event focus (Button): client "OK" focused') for l in events),
-          "the message box's OK button taking the focus is told")
+    check(
+        any(ln.startswith('event focus (Button): client "OK" focused') for ln in events),
+        "the message box's OK button taking the focus is told",
+    )
 
 
 def scenario_contrast(drill):
     start = drill.shot("contrast-start")
     face = start.pixel(*drill.centre("Command1"))
-    check(face and sum(face) < 3 * 60, "the start button has the scheme's dark face: %s" % hexed(face))
+    check(
+        face and sum(face) < 3 * 60, "the start button has the scheme's dark face: %s" % hexed(face)
+    )
     drill.key("Return")
     drill.until("question 1", lambda: drill.shown("Text2"))
     drill.type("7")
     typed = drill.shot("contrast-typed")
     check(typed.count(drill.box("Text2"), dark) > 10, "the typed 7 in black on the box's yellow")
-    check(typed.count(drill.box("Text2"), lambda p: p == (255, 255, 255)) == 0,
-          "nothing of the scheme's white text in the box")
+    check(
+        typed.count(drill.box("Text2"), lambda p: p == (255, 255, 255)) == 0,
+        "nothing of the scheme's white text in the box",
+    )
     drill.key("Return", "Return")
     drill.until("the hint", lambda: drill.corner(drill.shot("contrast-wrong"), "Label6") == YELLOW)
     wrong = drill.shot("contrast-wrong")
@@ -1021,8 +1176,12 @@ def regedit(work, lines):
     path = os.path.join(work, "faces.reg")
     with open(path, "w", encoding="utf-8") as f:
         f.write("\r\n".join(["REGEDIT4", ""] + lines) + "\r\n")
-    subprocess.run(["wine", "regedit", "/S", "Z:" + path.replace("/", "\\")], check=True,
-                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    subprocess.run(
+        ["wine", "regedit", "/S", "Z:" + path.replace("/", "\\")],
+        check=True,
+        stdout=subprocess.DEVNULL,
+        stderr=subprocess.DEVNULL,
+    )
     subprocess.run(["wineserver", "-w"], check=True)
 
 
@@ -1055,8 +1214,10 @@ def faces_run(args, name, gothic, pgothic):
     try:
         out = drill.output()
         for face, family in (("Gothic", gothic), ("PGothic", pgothic)):
-            check("face %s: %s (made in %s)" % (face, family, family) in out,
-                  "%s: %s stands for the %s face:\n%s" % (name, family, face, out))
+            check(
+                "face %s: %s (made in %s)" % (face, family, family) in out,
+                "%s: %s stands for the %s face:\n%s" % (name, family, face, out),
+            )
         # A message box would have the keyboard, and the start would not happen.
         drill.key("Return")
         drill.until("the start", lambda: drill.shown("Text2"))
@@ -1069,23 +1230,30 @@ def scenario_faces(args):
     # The IPA faces, which the prefix has as Debian installs them.
     faces_run(args, "faces-ipa", "IPAGothic", "IPAPGothic")
     # Windows' own Japanese faces, which every Windows 10 and 11 has, come before them.
-    regedit(args.work, ["[%s]" % SUBSTITUTES, '"Yu Gothic"="IPAGothic"',
-                        '"Yu Gothic UI"="IPAPGothic"'])
+    regedit(
+        args.work, ["[%s]" % SUBSTITUTES, '"Yu Gothic"="IPAGothic"', '"Yu Gothic UI"="IPAPGothic"']
+    )
     faces_run(args, "faces-windows", "Yu Gothic", "Yu Gothic UI")
     # MS Gothic and MS PGothic, of a Japanese Windows or its supplemental fonts, before those.
-    regedit(args.work, ["[%s]" % SUBSTITUTES, '"MS Gothic"="IPAGothic"',
-                        '"MS PGothic"="IPAPGothic"'])
+    regedit(
+        args.work, ["[%s]" % SUBSTITUTES, '"MS Gothic"="IPAGothic"', '"MS PGothic"="IPAPGothic"']
+    )
     faces_run(args, "faces-ms", "MS Gothic", "MS PGothic")
 
     # None at all: no substitutes, and fontconfig, which Wine finds fonts through, with no folder
     # of fonts; Wine's own (Tahoma, for the title and the start button) have no Japanese.
-    regedit(args.work, ["[%s]" % SUBSTITUTES] + ['"%s"=-' % n for n in (
-        "Yu Gothic", "Yu Gothic UI", "MS Gothic", "MS PGothic")])
+    regedit(
+        args.work,
+        ["[%s]" % SUBSTITUTES]
+        + ['"%s"=-' % n for n in ("Yu Gothic", "Yu Gothic UI", "MS Gothic", "MS PGothic")],
+    )
     config = os.path.join(args.work, "no-fonts.conf")
     with open(config, "w", encoding="utf-8") as f:
-        f.write('<?xml version="1.0"?>\n<!DOCTYPE fontconfig SYSTEM "fonts.dtd">\n'
-                "<fontconfig><cachedir>%s</cachedir></fontconfig>\n"
-                % os.path.join(args.work, "fontconfig"))
+        f.write(
+            '<?xml version="1.0"?>\n<!DOCTYPE fontconfig SYSTEM "fonts.dtd">\n'
+            "<fontconfig><cachedir>%s</cachedir></fontconfig>\n"
+            % os.path.join(args.work, "fontconfig")
+        )
     # Every Wine program of the test, the probe too, sees those fonts: one that saw more would
     # put them back in the registry.
     os.environ["FONTCONFIG_FILE"] = config
@@ -1094,11 +1262,12 @@ def scenario_faces(args):
     try:
         code, lines = drill.probe("messagebox", "60")
         text = "\n".join(lines)
-        check(code == 0 and "日本語のフォントが見つかりません" in text and
-              "No Japanese font was found" in text,
-              "without Japanese faces the program says so, in Japanese and English:\n" + text)
+        check(
+            code == 0 and "日本語のフォントが見つかりません" in text and "No Japanese font was found" in text,
+            "without Japanese faces the program says so, in Japanese and English:\n" + text,
+        )
         print("--- without Japanese faces\n" + drill.output() + text)
-        buttons = [l for l in lines if l.startswith("button ")]
+        buttons = [ln for ln in lines if ln.startswith("button ")]
         if check(len(buttons) == 1, "the message has one button, OK: %s" % buttons):
             drill.click(*(int(n) for n in buttons[0].split()[-2:]), screen=True)
         # Then it runs on, and says it no more.
