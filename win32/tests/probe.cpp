@@ -19,6 +19,7 @@
 //   probe commit TEXT           TEXT into the control with the focus, as an input method commits
 //                               it to a window that leaves the composition to Windows: each of
 //                               its characters as WM_IME_CHAR
+//   probe press CONTROL         the control's default action, as a screen reader presses it
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -245,6 +246,29 @@ std::string describe(IAccessible* object, long id) {
     return out;
 }
 
+// A control of the table pressed as a screen reader presses it: its accessible object's default
+// action.
+int press(const std::wstring& name) {
+    HWND w = form();
+    if (!w) return 1;
+    HWND control = nullptr;
+    for (HWND child = GetWindow(w, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (win32::wide(controlName(child)) == name) control = child;
+    }
+    IAccessible* object = nullptr;
+    if (!control ||
+        FAILED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT),
+                                          IID_IAccessible, reinterpret_cast<void**>(&object)))) {
+        return 1;
+    }
+    BSTR action = nullptr;
+    object->get_accDefaultAction(childId(CHILDID_SELF), &action);
+    const HRESULT result = object->accDoDefaultAction(childId(CHILDID_SELF));
+    line("press \"" + string(action) + "\" " + (SUCCEEDED(result) ? "done" : "failed"));
+    object->Release();
+    return SUCCEEDED(result) ? 0 : 1;
+}
+
 int tree() {
     HWND w = form();
     if (!w) return 1;
@@ -468,9 +492,10 @@ int wmain(int argc, wchar_t** argv) {
     if (command == L"file" && argc > 2) return file(argv[2]);
     if (command == L"modules") return modules();
     if (command == L"commit" && argc > 2) return commit(argv[2]);
+    if (command == L"press" && argc > 2) return press(argv[2]);
     std::fputs(
         "usage: probe wait|gone|window|controls|focus|tree|listen|messagebox [SECONDS] | file "
-        "PROGRAM | modules | commit TEXT\n",
+        "PROGRAM | modules | commit TEXT | press CONTROL\n",
         stderr);
     return 2;
 }

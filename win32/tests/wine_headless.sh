@@ -8,6 +8,7 @@
 set -euo pipefail
 tree=$1
 shift
+# shellcheck source=wine.sh
 source "$(dirname "$0")/wine.sh"
 mkdir -p "$tree/wine-tests"
 prefix=$(mktemp -d "$tree/wine-tests/headless.XXXXXX")

@@ -1038,8 +1038,9 @@ def scenario_reader(drill):
         lines = open(log, encoding="utf-8").read().splitlines()
         return [ln.split(": ", 1)[1] for ln in lines if ln.startswith("event liveregion")]
 
-    # A question: the figure named once, what it shows its description, the given box's value.
-    drill.key("Return")
+    # Started as a screen reader presses the start button; a question: the figure named once,
+    # what it shows its description, the given box's value.
+    check(drill.probe_ok("press", "Command1"), "a screen reader presses the start button")
     drill.until("question 1", lambda: drill.shown("Text2"))
     question = show("on question 1")
     has(
@@ -1067,8 +1068,9 @@ def scenario_reader(drill):
         'editable-text "分子" focused at',
         'editable-text "分母" value "12"',
     )
-    # An empty answer (？): the verdict in words, the hint as it was, the box to fill said again.
-    drill.key("Return", "Return")
+    # An empty answer (？), judged as a screen reader presses 判定: the verdict in words, the hint
+    # as it was, the box to fill said again.
+    check(drill.probe_ok("press", "Command2"), "a screen reader presses 判定")
     drill.until("the empty answer", lambda: any('"未入力"' in ln for ln in drill.tree()))
     empty = show("after an empty answer")
     has(empty, "empty", 'text "未入力"', 'text "150°/360°" at', 'editable-text "分子" focused at')

@@ -8,7 +8,9 @@
 set -euo pipefail
 scenario=$1 program=$2 probe=$3 tree=$4 version=$5 dpi=${6:-96}
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=../../tests/xvfb.sh
 source "$here/../../tests/xvfb.sh"
+# shellcheck source=wine.sh
 source "$here/wine.sh"
 
 # The screen of the Linux window's tests, and a larger one for the window at a larger scale, unless
