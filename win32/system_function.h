@@ -22,17 +22,21 @@ inline std::wstring systemFolderPath(const wchar_t* dll) {
     return std::wstring(folder, length) + L"\\" + dll;
 }
 
-// A system DLL, loaded from the system's folder only, never from beside the program or the
-// current folder. Windows 7 without its update KB2533623 has no LOAD_LIBRARY_SEARCH_SYSTEM32
-// (and refuses it as an invalid parameter): there the DLL is loaded by its full path in that
-// folder, the DLLs it needs looked for there first.
-inline HMODULE systemLibrary(const wchar_t* dll) {
-    if (HMODULE module = GetModuleHandleW(dll)) return module;
-    if (HMODULE module = LoadLibraryExW(dll, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32)) return module;
-    if (GetLastError() != ERROR_INVALID_PARAMETER) return nullptr;
+// A system DLL loaded by its full path in the system's folder, the DLLs it needs looked for there
+// first; null where it is not there.
+inline HMODULE systemLibraryByPath(const wchar_t* dll) {
     const std::wstring path = systemFolderPath(dll);
     return path.empty() ? nullptr
                         : LoadLibraryExW(path.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+}
+
+// A system DLL, loaded from the system's folder only, never from beside the program or the
+// current folder. Windows 7 without its update KB2533623 has no LOAD_LIBRARY_SEARCH_SYSTEM32
+// (and refuses it as an invalid parameter): there it is loaded by its full path.
+inline HMODULE systemLibrary(const wchar_t* dll) {
+    if (HMODULE module = GetModuleHandleW(dll)) return module;
+    if (HMODULE module = LoadLibraryExW(dll, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32)) return module;
+    return GetLastError() == ERROR_INVALID_PARAMETER ? systemLibraryByPath(dll) : nullptr;
 }
 
 // A function of a system DLL that not every Windows (or Wine) has, looked up by name at run
