@@ -367,4 +367,19 @@ TEST_F(WindowTest, ADoubleClickPressesAButtonOnce) {
     EXPECT_EQ(window.form().tries(), 5);
 }
 
+// A press is taken back by letting the button go elsewhere: a button acts when it is let go over
+// it, not when it is pressed, as Windows' buttons do.
+TEST_F(WindowTest, APressLetGoOutsidePressesNothing) {
+    HWND button = control("Command1");
+    RECT r;
+    GetClientRect(button, &r);
+    SendMessageW(button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(r.right / 2, r.bottom / 2));
+    runMessages();
+    EXPECT_EQ(window.form().questionNo(), 0) << "started when pressed";
+    SendMessageW(button, WM_LBUTTONUP, 0, MAKELPARAM(r.right / 2, r.bottom + 40));
+    runMessages();
+    EXPECT_EQ(window.form().questionNo(), 0) << "started when let go outside";
+    EXPECT_TRUE(IsWindowVisible(button));
+}
+
 }  // namespace
