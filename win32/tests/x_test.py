@@ -9,20 +9,25 @@ Run by x_test.sh, which starts the X server and gives the test a Wine prefix of 
 Usage: x_test.py SCENARIO --program EXE --probe EXE --version VERSION --facts JSON [--scale S]
 Scenarios:
   start     the window, its file's icon and version, the start screen against the control
-            table, the faces that stand for MS Gothic, Tab, a held Enter, the screens after the
-            start, a miss and a first-try clear, and none of the DLLs of assistive technology
-            loaded, with no screen reader there, before the start or after it
-  keyboard  a whole run of 100 questions by keyboard, with misses, to the closing message and
+            table, the start button's caption in the dialog font, the faces that stand for MS
+            Gothic, Tab, a held Enter, the screens after the start, a miss and a first-try
+            clear, the captions' contrast and the controls' size, none of the DLLs of assistive
+            technology loaded, with no screen reader there, before the start or after it, and
+            fullwidth digits drawn whole in both boxes
+  keyboard  a whole run of questions by keyboard, with misses, to the closing message and
             exit status 0
-  mouse     the same run by mouse, the message dismissed with a click
+  mouse     the same run by mouse, the message dismissed with a click; the start button and
+            判定 double-clicked, the second click pressing nothing
   close     the space bar on the start button, then the close box ends the program at once,
             with status 0
   figure    the figure's geometry on the canvas, an arc through 3 o'clock, a new figure, and the
             figure kept when the canvas is covered and uncovered
-  dpi       at the prefix's DPI (144 by x_test.sh): the window, its controls, fonts, pen and
-            pictures at its scale, and a whole run to the closing message
-  reader    what a screen reader reads (MSAA) before the start, on a question, after a miss and at
-            the end, and the events it hears
+  dpi       at the prefix's DPI (144 by x_test.sh): the window, its controls, fonts (the start
+            button's caption among them), pen and pictures at its scale, fullwidth digits drawn
+            whole, and a whole run to the closing message
+  reader    what a screen reader reads (MSAA) before the start, on a question, after a miss, an
+            empty answer and a clear, and at the end, while the closing message waits for the
+            pupil; the events it hears; its presses of the start button and 判定
   contrast  under High Contrast Black's system colours (x_test.sh sets them): the captions, the
             boxes' text, the bars and the figure keep their contrast with what lies under them
   faces     the faces that stand for MS Gothic and MS PGothic: the IPA faces; Windows' own
@@ -474,7 +479,7 @@ def play(drill, by_mouse=False, shots="", on_question_one=None, double_clicks=()
             if question in double_clicks:
                 judged_once(drill, question)
     code, lines = drill.probe("messagebox", "120")
-    check(code == 0, "no closing message box after question 100")
+    check(code == 0, "no closing message box after question %d" % LAST_QUESTION)
     if code != 0:
         return
     text = "\n".join(lines)
