@@ -41,8 +41,8 @@ if reuse lint >"$work/reuse.log" 2>&1; then pass; else
     fail "reuse lint fails in the unpacked archive:"
     tail -30 "$work/reuse.log"
 fi
-# The README's set-up, then the unit tests. (reuse, without git to tell it what is ignored,
-# would lint the build tree too: the licences were checked above, before the build.)
+# The README's set-up, then the unit tests, the licences among them, which leave the build
+# tree out where there is no git to tell what is ignored.
 # shellcheck source=SCRIPTDIR/../../scripts/setup.sh
 source scripts/setup.sh
 if build_preset desktop >"$work/build.log" 2>&1; then pass; else
@@ -50,7 +50,7 @@ if build_preset desktop >"$work/build.log" 2>&1; then pass; else
     tail -40 "$work/build.log"
     report source_archive
 fi
-if ctest --preset unit -E '^licences$' -j 4 >"$work/ctest.log" 2>&1; then pass; else
+if ctest --preset unit -j 4 >"$work/ctest.log" 2>&1; then pass; else
     fail "the unpacked archive fails its unit tests:"
     cat "$work/ctest.log"
 fi
