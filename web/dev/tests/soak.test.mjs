@@ -7,7 +7,7 @@
 // its last question now and then; the closing message is then dismissed, and the events go on in
 // a new page. At the end the remaining questions are answered right and the run is ended.
 //
-//   SECTOR_DRILL_SEED=N SECTOR_DRILL_SOAK_EVENTS=M ctest --test-dir build-web -R browser_soak
+//   SECTOR_DRILL_SOAK_SEED=N SECTOR_DRILL_SOAK_EVENTS=M ctest --preset web -R browser_soak
 //
 // repeats a run: the seed (printed at the start and in any failure, so in CI's log) gives both the
 // events and the questions, which the test site draws from its address. Without a seed, one is
@@ -18,12 +18,12 @@ import { test } from 'node:test';
 import { DENOMINATOR_GIVEN_UP_TO, LAST_QUESTION } from './quiz_facts.mjs';
 import { TEST_SITE, drillEnded, drillShown, fraction, useChromium } from './support.mjs';
 
-const SEED = process.env.SECTOR_DRILL_SEED
-  ? Number(process.env.SECTOR_DRILL_SEED) >>> 0
+const SEED = process.env.SECTOR_DRILL_SOAK_SEED
+  ? Number(process.env.SECTOR_DRILL_SOAK_SEED) >>> 0
   : (Date.now() ^ (process.pid << 16)) >>> 0;
 const EVENTS = Number(process.env.SECTOR_DRILL_SOAK_EVENTS ?? 2500);
-const REPEAT = `SECTOR_DRILL_SEED=${SEED} SECTOR_DRILL_SOAK_EVENTS=${EVENTS}`;
-console.log(`soak: seed ${SEED}, ${EVENTS} events (repeat with: ${REPEAT} ctest --test-dir build-web -R browser_soak)`);
+const REPEAT = `SECTOR_DRILL_SOAK_SEED=${SEED} SECTOR_DRILL_SOAK_EVENTS=${EVENTS}`;
+console.log(`soak: seed ${SEED}, ${EVENTS} events (repeat with: ${REPEAT} ctest --preset web -R browser_soak)`);
 
 function mulberry32(seed) {
   let a = seed;
