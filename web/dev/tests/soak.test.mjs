@@ -365,7 +365,7 @@ class Soak {
     const runs = this.done.length ? `${this.done.length} completed, then` : 'this the first,';
     throw new Error(`soak seed ${SEED}, event ${this.event}: ${rule}\nlast events:\n  ${this.last.join('\n  ')}\n` +
       `runs of the quiz: ${runs} at question ${this.run.number}\n` +
-      `repeat with: ${REPEAT} node --test web/dev/tests/soak.test.mjs`);
+      `repeat with: ${REPEAT} ctest --preset web -R browser_soak`);
   }
 
   // A new page in a window of a common size: a window a few pixels wide makes headless Chromium
