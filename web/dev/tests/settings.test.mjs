@@ -199,7 +199,7 @@ async function zoomingBrowser(name, { minimumFont = 0, size = '1280,800' } = {})
         settings = await context.newPage();
         await settings.goto('chrome://settings/appearance');
       }
-      await settings.evaluate((factor) => new Promise((done) => chrome.settingsPrivate.setDefaultZoom(factor, done)), factor);
+      await settings.evaluate((factor) => new Promise((done) => globalThis.chrome.settingsPrivate.setDefaultZoom(factor, done)), factor);
       await page.bringToFront();
       await page.waitForFunction((factor) => Math.abs(devicePixelRatio - factor) < 0.01, factor);
       await frames(page);
