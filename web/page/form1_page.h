@@ -21,9 +21,10 @@ namespace web {
 
 // The quiz window on a web page: takes over the 19 controls of the control table, which the
 // page's HTML holds as DOM elements inside one fixed 415 x 468 box, lends them to the driver,
-// which delivers the page's clicks and keys to the quiz, and keeps that box fitted to what can
-// be seen of the page. It tells screen readers what the driver asks through ARIA and a live
-// region, and shows the closing message as a modal dialog. It holds no quiz rules.
+// which delivers the page's clicks and keys to the quiz (a double-click as one click), and keeps
+// that box fitted to what can be seen of the page, its captions legible at every scale. It tells
+// screen readers what the driver asks through ARIA and a live region, and shows the closing
+// message as a modal dialog. It holds no quiz rules.
 class Form1Page final : private ui::FrontEnd {
   public:
     // The events the page listens for, as handed back to handle().
