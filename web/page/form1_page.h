@@ -70,7 +70,7 @@ class Form1Page final : private ui::FrontEnd {
     void accessibleName(std::size_t row, const std::string& name) override;
     void accessibleDescription(std::size_t row, const std::string& description) override;
     void announce(const std::string& words) override;
-    void messageBox(const std::string& text, const std::string& said) override;
+    void messageBox(const std::string& message, const std::string& said) override;
     void end() override;
 
     ui::Driver driver_;
