@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The sector-drill authors
+# SPDX-License-Identifier: MIT
+# clang-tidy with the checks of .clang-tidy over the project's own translation units of one
+# build tree's compile_commands.json, in parallel; fails on any finding and shows each once.
+# Usage: clang_tidy_test.sh SOURCE_DIR BUILD_DIR CLANG_TIDY [COMPILER_ARGUMENT...]
+# The compiler arguments are added to every command: a cross tree's target and system headers,
+# which clang-tidy, the host's clang, does not know from the cross compiler's name.
+# LINT_JOBS sets how many run at once (all the cores by default). Exits 77 (skipped) when the
+# tree has no compile_commands.json.
+set -euo pipefail
+source=$(cd "$1" && pwd)
+build=$2
+tidy=$3
+shift 3
+
+if [ ! -f "$build/compile_commands.json" ]; then
+    echo "SKIP: $build has no compile_commands.json; configure it from its preset first"
+    exit 77
+fi
+
+command -v "$tidy" >/dev/null || { echo "$tidy is not installed (Debian's clang-tidy)" >&2; exit 1; }
+# clang-tidy takes a .clang-tidy it cannot read for none, and finds nothing: it says so only here.
+if ! config_errors=$("$tidy" --dump-config "$source/quiz/form1.cpp" -- 2>&1 >/dev/null) ||
+    [ -n "$config_errors" ]; then
+    echo "$config_errors" >&2
+    exit 1
+fi
+
+# The folders of our own code, as .clang-tidy names them for the headers.
+folders=$(sed -n "s/^HeaderFilterRegex: *'\(.*\)'$/\1/p" "$source/.clang-tidy")
+[ -n "$folders" ] || { echo "no HeaderFilterRegex in $source/.clang-tidy" >&2; exit 2; }
+
+# Each of our sources once (a file built into two targets is checked with its first command).
+mapfile -t files < <(python3 "$(dirname "$0")/tidy_report.py" sources \
+    "$build/compile_commands.json" "$source" "$folders")
+[ ${#files[@]} -gt 0 ] || { echo "no sources of ours in $build/compile_commands.json" >&2; exit 2; }
+
+[ -z "${LINT_UNCHECKED:-}" ] || echo "NOTE: not checked in $build: $LINT_UNCHECKED"
+
+extra=()
+for argument in "$@"; do
+    extra+=("--extra-arg=$argument")
+done
+
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+export tidy build out filter="^$source$folders"
+# One clang-tidy a file, its report kept whole in a file of its own, and a mark beside it when it
+# fails.
+printf '%s\0' "${files[@]}" | xargs -0 -P "${LINT_JOBS:-$(nproc)}" -I{} bash -c '
+    report=$out/$(printf %s "$1" | tr / _)
+    "$tidy" --quiet -p "$build" --header-filter="$filter" "${@:2}" "$1" >"$report.txt" 2>&1 ||
+        touch "$report.failed"
+' lint {} "${extra[@]}"
+
+failed=$(find "$out" -name '*.failed' | wc -l)
+if [ "$failed" -eq 0 ]; then
+    echo "clang-tidy: no findings in the ${#files[@]} files of $build"
+    exit 0
+fi
+python3 "$(dirname "$0")/tidy_report.py" report "$source/" "$out"/*.txt >&2
+echo "clang-tidy failed on $failed of the ${#files[@]} files of $build" >&2
+exit 1

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The sector-drill authors
+# SPDX-License-Identifier: MIT
+# Every shell script of the tree passes shellcheck (.shellcheckrc): the *.sh files, sourced or
+# run, and the scripts named otherwise whose first line runs a shell (run.sh's kin, .ci/run).
+# Usage: shellcheck_test.sh SOURCE_DIR
+set -euo pipefail
+cd "$1"
+source tests/lint/files.sh
+needs shellcheck "Debian's shellcheck"
+files=()
+while IFS= read -r file; do
+    case ${file##*/} in
+    *.sh) files+=("$file") ;;
+    *.*) ;;
+    *) head -n 1 "$file" | grep -Eq '^#!.*[/ ](ba|da|k)?sh( |$)' && files+=("$file") ;;
+    esac
+done < <(tracked_files '*')
+shellcheck "${files[@]}"
+echo "shellcheck: no findings in ${#files[@]} files"
