@@ -48,6 +48,7 @@ trap 'rm -rf "$out"' EXIT
 export tidy build out filter="^$source$folders"
 # One clang-tidy a file, its report kept whole in a file of its own, and a mark beside it when it
 # fails.
+# shellcheck disable=SC2016 # the script is expanded by the bash xargs starts, file by file
 printf '%s\0' "${files[@]}" | xargs -0 -P "${LINT_JOBS:-$(nproc)}" -I{} bash -c '
     report=$out/$(printf %s "$1" | tr / _)
     "$tidy" --quiet -p "$build" --header-filter="$filter" "${@:2}" "$1" >"$report.txt" 2>&1 ||

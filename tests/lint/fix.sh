@@ -12,8 +12,9 @@ cd "$(dirname "$0")/../.."
 source tests/lint/files.sh
 eslint=web/dev/node_modules/.bin/eslint
 prettier=web/dev/node_modules/.bin/prettier
-[ -x "$eslint" ] && [ -x "$prettier" ] ||
+if [ ! -x "$eslint" ] || [ ! -x "$prettier" ]; then
     needs "$prettier" "source scripts/setup.sh && install_web_test_tools"
+fi
 needs black "Debian's black"
 needs clang-format "Debian's clang-format"
 
