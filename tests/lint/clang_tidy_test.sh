@@ -55,11 +55,10 @@ printf '%s\0' "${files[@]}" | xargs -0 -P "${LINT_JOBS:-$(nproc)}" -I{} bash -c 
         touch "$report.failed"
 ' lint {} "${extra[@]}"
 
-failed=$(find "$out" -name '*.failed' | wc -l)
-if [ "$failed" -eq 0 ]; then
+# The verdict is the reports': each finding in our code, and every error of the compiler.
+if python3 "$(dirname "$0")/tidy_report.py" report "$source/" "$folders" "$out"/*.txt >&2; then
     echo "clang-tidy: no findings in the ${#files[@]} files of $build"
-    exit 0
+else
+    echo "clang-tidy: findings in the ${#files[@]} files of $build" >&2
+    exit 1
 fi
-python3 "$(dirname "$0")/tidy_report.py" report "$source/" "$out"/*.txt >&2
-echo "clang-tidy failed on $failed of the ${#files[@]} files of $build" >&2
-exit 1
