@@ -1,22 +1,34 @@
 // SPDX-FileCopyrightText: 2026 The sector-drill authors
 // SPDX-License-Identifier: MIT
-// ESLint's recommended rules over every JavaScript file of web/, each with the globals of where
-// it runs. Run from the top of the tree (tests/lint/eslint_test.sh, tests/lint/fix.sh):
+// ESLint's recommended rules over every JavaScript file of the tree (all in web/), each with the
+// globals and the language of where it runs. Run from the top of the tree, as
+// tests/lint/eslint_test.sh (the lint label) and tests/lint/fix.sh do:
 //   web/dev/node_modules/.bin/eslint --config web/dev/eslint.config.mjs web
 // The worker sw.js.in is a template: its placeholders (@FILES@) are read as names of the same
-// length (_FILES_), so a finding's line and column are the template's own.
+// length (_FILES_), given as globals at its end, so a finding's line and column are the
+// template's own.
 
 import js from '@eslint/js';
 import globals from 'globals';
 
-// The build's placeholders in a template of JavaScript, and the names they are read as.
+// The build's placeholders in a template of JavaScript (make_site.mjs fills them in).
 const PLACEHOLDER = /@([A-Z_]+)@/g;
+
+// The template as a script, and the placeholders that stand for values (not inside a string's
+// quotes) as its globals, at its end.
+function readAsScript(text) {
+  const values = [...text.matchAll(/(['"`]?)@([A-Z_]+)@/g)].filter(([, quote]) => !quote);
+  const names = new Set(values.map(([, , name]) => `_${name}_`));
+  const globals = names.size ? `\n/* global ${[...names].join(', ')} */\n` : '';
+  return text.replace(PLACEHOLDER, '_$1_') + globals;
+}
+
 const templates = {
   meta: { name: 'sector-drill-templates' },
   processors: {
     js: {
       meta: { name: 'sector-drill-templates/js' },
-      preprocess: (text) => [{ text: text.replace(PLACEHOLDER, '_$1_'), filename: 'template.js' }],
+      preprocess: (text) => [{ text: readAsScript(text), filename: 'template.js' }],
       postprocess: (messages) => messages.flat(),
       // A fix never touches a placeholder, and the lengths are the same: it applies as it is.
       supportsAutofix: true,
@@ -50,15 +62,11 @@ export default [
       globals: { ...globals.browser, Module: 'writable' },
     },
   },
-  { files: ['web/page/shell/*.js.in'], processor: templates.processors.js },
+  { files: ['**/*.js.in'], processor: templates.processors.js },
   {
     // The service worker, in the browsers the drill runs in.
-    files: ['web/page/shell/*.js.in/*.js'],
-    languageOptions: {
-      ecmaVersion: 2021,
-      sourceType: 'script',
-      globals: { ...globals.serviceworker, _FILES_: 'readonly', _FIXED_: 'readonly' },
-    },
+    files: ['web/page/shell/sw.js.in/*.js'],
+    languageOptions: { ecmaVersion: 2021, sourceType: 'script', globals: globals.serviceworker },
   },
   {
     // Run by node at build time.
