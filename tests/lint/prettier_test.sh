@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The sector-drill authors
 # SPDX-License-Identifier: MIT
-# The JavaScript, CSS and JSON of web/ are as Prettier lays them out (.prettierrc.yaml); lists
-# the files that are not, with what Prettier would change. A template of JavaScript (sw.js.in)
+# The JavaScript of the tree, and the CSS and JSON of web/, are as Prettier lays them out
+# (.prettierrc.yaml); lists the files that are not, with what Prettier would change. A template of JavaScript (sw.js.in)
 # is laid out with its placeholders (@FILES@) read as names of the same length (_FILES_).
 # Usage: prettier_test.sh SOURCE_DIR
 set -euo pipefail
@@ -10,9 +10,9 @@ cd "$1"
 source tests/lint/files.sh
 prettier=web/dev/node_modules/.bin/prettier
 [ -x "$prettier" ] || needs "$prettier" "source scripts/setup.sh && install_web_test_tools"
-mapfile -t files < <(tracked_files 'web/*.js' 'web/*.mjs' 'web/*.cjs' 'web/*.css' 'web/*.json' \
+mapfile -t files < <(tracked_files '*.js' '*.mjs' '*.cjs' 'web/*.css' 'web/*.json' \
     'web/*.webmanifest.in' | grep -v '/package-lock\.json$')
-mapfile -t templates < <(tracked_files 'web/*.js.in')
+mapfile -t templates < <(tracked_files '*.js.in')
 
 status=0
 "$prettier" --check --log-level warn "${files[@]}" || status=1

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The sector-drill authors
 // SPDX-License-Identifier: MIT
-// ESLint's recommended rules over every JavaScript file of the tree (all in web/), each with the
-// globals and the language of where it runs. Run from the top of the tree, as
+// ESLint's recommended rules over every JavaScript file of the tree, each with the globals and
+// the language of where it runs. Run from the top of the tree, as
 // tests/lint/eslint_test.sh (the lint label) and tests/lint/fix.sh do:
 //   web/dev/node_modules/.bin/eslint --config web/dev/eslint.config.mjs web
 // The worker sw.js.in is a template: its placeholders (@FILES@) are read as names of the same
@@ -69,8 +69,8 @@ export default [
     languageOptions: { ecmaVersion: 2021, sourceType: 'script', globals: globals.serviceworker },
   },
   {
-    // Run by node at build time.
-    files: ['web/build/**/*.mjs'],
+    // Run by node: at build time (web/build), and the tests and tools wherever they are.
+    files: ['**/*.mjs', '**/*.cjs'],
     languageOptions: { globals: globals.node },
   },
   {
