@@ -19,9 +19,10 @@ if [ ! -f "$build/compile_commands.json" ]; then
     exit 77
 fi
 
-command -v "$tidy" >/dev/null || { echo "$tidy is not installed (Debian's clang-tidy)" >&2; exit 1; }
+source "$source/tests/lint/files.sh"
+needs "$tidy" "Debian's clang-tidy"
 # clang-tidy takes a .clang-tidy it cannot read for none, and finds nothing: it says so only here.
-if ! config_errors=$("$tidy" --dump-config "$source/quiz/form1.cpp" -- 2>&1 >/dev/null) ||
+if ! config_errors=$("$tidy" --dump-config "$source/any.cpp" -- 2>&1 >/dev/null) ||
     [ -n "$config_errors" ]; then
     echo "$config_errors" >&2
     exit 1

@@ -3,8 +3,9 @@
 # SPDX-License-Identifier: MIT
 # Applies to the tree what the formatters and fixers of the lint label can change by themselves:
 # ESLint's fixes and Prettier's layout to the JavaScript (and to the CSS and JSON of web/),
-# black's to the Python, clang-format's to the C++. What is left (clang-tidy's, flake8's and shellcheck's
-# findings, ESLint's without a fix) is for a person: ctest --preset desktop -L lint lists it.
+# black's to the Python, clang-format's to the C++. What is left (the findings of clang-tidy,
+# flake8 and shellcheck, ESLint's without a fix) is for a person: ctest --preset desktop -L lint
+# lists it.
 # Usage: tests/lint/fix.sh   (from anywhere; needs web/dev/node_modules: source
 # scripts/setup.sh && install_web_test_tools)
 set -euo pipefail
@@ -43,5 +44,5 @@ black --config pyproject.toml --quiet "${python[@]}"
 mapfile -t cxx < <(tracked_files '*.cpp' '*.h')
 clang-format -i "${cxx[@]}"
 
-echo "Laid out: ${#pretty[@]} files by Prettier (${#scripts[@]} JavaScript), ${#python[@]} Python," \
-    "${#cxx[@]} C++. Left for a person: ctest --preset desktop -L lint"
+echo "Laid out: ${#pretty[@]} files by Prettier (${#scripts[@]} JavaScript)," \
+    "${#python[@]} Python, ${#cxx[@]} C++. Left for a person: ctest --preset desktop -L lint"

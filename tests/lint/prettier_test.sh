@@ -2,8 +2,9 @@
 # SPDX-FileCopyrightText: 2026 The sector-drill authors
 # SPDX-License-Identifier: MIT
 # The JavaScript of the tree, and the CSS and JSON of web/, are as Prettier lays them out
-# (.prettierrc.yaml); lists the files that are not, with what Prettier would change. A template of JavaScript (sw.js.in)
-# is laid out with its placeholders (@FILES@) read as names of the same length (_FILES_).
+# (.prettierrc.yaml); lists the files that are not, with what Prettier would change. A template
+# of JavaScript (sw.js.in) is laid out with its placeholders (@FILES@) read as names of the same
+# length (_FILES_).
 # Usage: prettier_test.sh SOURCE_DIR
 set -euo pipefail
 cd "$1"
