@@ -20,6 +20,19 @@ tracked_files() {
     fi
 }
 
+# scripts_in EXTENSION INTERPRETER: the files of the tree named *.EXTENSION, and those named
+# without an extension whose #! line runs INTERPRETER (a regular expression: 'python3?').
+scripts_in() {
+    local file
+    tracked_files '*' | while IFS= read -r file; do
+        case ${file##*/} in
+        *."$1") printf '%s\n' "$file" ;;
+        *.*) ;;
+        *) head -n 1 "$file" | grep -Eq "^#!.*[/ ]($2)( |\$)" && printf '%s\n' "$file" ;;
+        esac
+    done
+}
+
 # needs COMMAND PACKAGE: stops the test when COMMAND is missing, naming what provides it.
 needs() {
     command -v "$1" >/dev/null && return

@@ -38,7 +38,7 @@ for template in "${templates[@]}"; do
     [ "$laid_out" = "$(cat "$template")" ] || printf '%s\n' "$laid_out" >"$template"
 done
 
-mapfile -t python < <(tracked_files '*.py')
+mapfile -t python < <(scripts_in py 'python3?')
 black --config pyproject.toml --quiet "${python[@]}"
 
 mapfile -t cxx < <(tracked_files '*.cpp' '*.h')

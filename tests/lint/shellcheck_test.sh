@@ -8,13 +8,6 @@ set -euo pipefail
 cd "$1"
 source tests/lint/files.sh
 needs shellcheck "Debian's shellcheck"
-files=()
-while IFS= read -r file; do
-    case ${file##*/} in
-    *.sh) files+=("$file") ;;
-    *.*) ;;
-    *) head -n 1 "$file" | grep -Eq '^#!.*[/ ](ba|da|k)?sh( |$)' && files+=("$file") ;;
-    esac
-done < <(tracked_files '*')
+mapfile -t files < <(scripts_in sh '(ba|da|k)?sh')
 shellcheck "${files[@]}"
 echo "shellcheck: no findings in ${#files[@]} files"
