@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 The sector-drill authors
 # SPDX-License-Identifier: MIT
 # Every shell script of the tree passes shellcheck (.shellcheckrc): the *.sh files, sourced or
-# run, and the scripts named otherwise whose first line runs a shell (run.sh's kin, .ci/run).
+# run, and the scripts named without an extension whose #! line runs a shell (.ci/run).
 # Usage: shellcheck_test.sh SOURCE_DIR
 set -euo pipefail
 cd "$1"
