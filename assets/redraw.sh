@@ -8,7 +8,9 @@ set -euo pipefail
 cd "$(dirname "$0")"
 tool=$(mktemp -d)
 trap 'rm -rf "$tool"' EXIT
-g++ -std=c++17 -O1 -fPIC draw_assets.cpp -o "$tool/draw_assets" $(pkg-config --cflags --libs Qt6Gui)
+# Qt's flags are words on purpose.
+read -ra qt < <(pkg-config --cflags --libs Qt6Gui)
+g++ -std=c++17 -O1 -fPIC draw_assets.cpp -o "$tool/draw_assets" "${qt[@]}"
 QT_QPA_PLATFORM=offscreen "$tool/draw_assets" .
 for picture in banner banner@2x credit credit@2x; do
     pngquant --quality=90-100 --speed 1 --strip --force --output "$picture.png" 128 "$picture.png"

@@ -73,7 +73,7 @@ class NullControls final : public quiz::Controls {
 };
 
 void Reduce(benchmark::State& state) {
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         for (std::size_t k = 1; k <= 22; ++k)
             benchmark::DoNotOptimize(quiz::reduce(quiz::kAngles[k]));
     }
@@ -83,7 +83,7 @@ BENCHMARK(Reduce);
 
 void ReadTypicalBox(benchmark::State& state) {
     const std::string box = "12";
-    for (auto _ : state) benchmark::DoNotOptimize(quiz::leadingNumber(box));
+    for ([[maybe_unused]] auto _ : state) benchmark::DoNotOptimize(quiz::leadingNumber(box));
 }
 BENCHMARK(ReadTypicalBox);
 
@@ -94,7 +94,7 @@ void Shutudai(benchmark::State& state) {
     bench::CyclingRandom random;
     quiz::Form1 form(controls, random);
     form.Form_Load();
-    for (auto _ : state) form.Command1_Click();
+    for ([[maybe_unused]] auto _ : state) form.Command1_Click();
 }
 BENCHMARK(Shutudai);
 
@@ -107,7 +107,7 @@ void JudgeHugeBox(benchmark::State& state) {
     form.Command1_Click();
     const std::size_t bytes = static_cast<std::size_t>(state.range(0)) << 20;
     const std::string huge(bytes, '7');
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         controls.text2.text = huge;
         form.Command2_Click();
     }

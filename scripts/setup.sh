@@ -3,7 +3,7 @@
 # Shared set-up of ./run.sh and ./test.sh: installs the Debian packages that are missing and
 # configures and builds the trees of CMakePresets.json. Sourced by them;
 # run as `bash scripts/setup.sh LIST...`, it prints the packages of the named lists (build, test,
-# deb, web, web-test, win, release) for those who install by hand.
+# deb, web, web-test, win, release, fast) for those who install by hand.
 
 install_missing() {
     local missing=()
@@ -40,10 +40,11 @@ BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools
 # What the tests need besides; the screen reader Orca, its speech and a window manager for the
 # test through Orca; qt6ct for a dark desktop theme; weston and Qt's Wayland plugin; the checks
 # of the sources' layout and licences, the static analysis of the C++ and the linters of the
-# shell and Python scripts.
+# shell and Python scripts, and the libraries of the benchmarks, whose sources it reads.
 TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xauth xdotool x11-apps x11-utils imagemagick
     desktop-file-utils appstream python3-pyatspi dbus-daemon at-spi2-core
     valgrind clang libclang-rt-dev clang-format clang-tidy shellcheck black flake8 reuse git
+    libbenchmark-dev libxcb1-dev libxcb-damage0-dev
     orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng openbox qt6ct weston qt6-wayland)
 # What building the Debian package needs: dpkg-shlibdeps, which computes its dependencies on
 # shared libraries, and file, which CPack uses to find the binaries to give it.
@@ -76,9 +77,9 @@ WIN_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix wine wine64 fonts-win
 RELEASE_PACKAGES=(mmdebstrap faketime diffoscope-minimal gnupg)
 # What the fast checks need of the test list: GoogleTest for the unit tests, the layout and
 # licence checks, the desktop files' validators, and the static analysis and linters (the
-# JavaScript's come from npm).
+# JavaScript's come from npm), with the libraries of the benchmarks, whose sources it reads.
 FAST_PACKAGES=(libgtest-dev libgmock-dev clang-format reuse git desktop-file-utils appstream
-    clang-tidy shellcheck black flake8)
+    clang-tidy shellcheck black flake8 libbenchmark-dev libxcb1-dev libxcb-damage0-dev)
 
 # can_install: whether install_missing can install, as root or through sudo.
 can_install() {
@@ -128,7 +129,11 @@ if [ "${BASH_SOURCE[0]}" = "$0" ]; then
         web-test) packages+=("${WEB_TEST_PACKAGES[@]}" npm) ;;
         win) packages+=("${WIN_PACKAGES[@]}") ;;
         release) packages+=("${RELEASE_PACKAGES[@]}") ;;
-        *) echo "no list $list; the lists are build, test, deb, web, web-test, win, release" >&2; exit 2 ;;
+        fast) packages+=("${FAST_PACKAGES[@]}") ;;
+        *)
+            echo "no list $list; the lists are build, test, deb, web, web-test, win, release, fast" >&2
+            exit 2
+            ;;
         esac
     done
     printf '%s\n' "${packages[@]}" | sort -u | paste -sd ' '

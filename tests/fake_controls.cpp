@@ -101,7 +101,8 @@ float ScriptedRandom::next() {
 
 void ScriptedRandom::pushQuestion(int mode, int startAngle, int k) {
     push(mode == 1 ? 0.25f : 0.75f);
-    push((static_cast<float>(startAngle / 5) + 0.5f) / 72);
+    const int step = startAngle / 5;  // the start angle in whole steps of 5 degrees
+    push((static_cast<float>(step) + 0.5f) / 72);
     push((static_cast<float>(k) - 0.5f) / 22);
 }
 

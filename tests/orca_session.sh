@@ -19,6 +19,7 @@ orca_setup() {
     x_session
 
     # A home of its own, so that neither the user's Orca settings nor their speech settings count.
+    : "${work:?set by x_session}"
     export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" ORCA_PREFS="$work/orca"
     mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher" "$ORCA_PREFS"
     cat >"$HOME/.asoundrc" <<'ALSA'
@@ -54,6 +55,7 @@ orca_run() {
     local status=0
     # The session's output goes to a file: daemons that the buses start hold on to what they
     # inherit, and would keep ctest waiting on the test's output.
+    # shellcheck disable=SC2016 # expanded by the inner bash
     a11y_session bash -c '
         /usr/bin/python3 "$@"
         status=$?

@@ -28,6 +28,7 @@ TEST(ClockRandomSource, DrawsCoverTheTableUniformly) {
     random.seedFromClock();
     int counts[22] = {};
     constexpr int kDraws = 220'000;
+    constexpr int kPerCount = kDraws / 22;  // exactly: 22 x 10,000
     for (int i = 0; i < kDraws; ++i) {
         const float r = random.next();
         ASSERT_GE(r, 0.0f);
@@ -35,7 +36,7 @@ TEST(ClockRandomSource, DrawsCoverTheTableUniformly) {
         ++counts[static_cast<int>(std::floor(double{r} * 22))];
     }
     for (int c : counts) {
-        EXPECT_NEAR(c, kDraws / 22, 600);  // over 6 standard deviations
+        EXPECT_NEAR(c, kPerCount, 600);  // over 6 standard deviations
     }
 }
 

@@ -21,7 +21,8 @@ x_session() {
         Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-640x520x24}" -nolisten tcp 3>"$work/display" 2>>"$work/xvfb.log" &
         pid=$!
         for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-        export DISPLAY=":$(cat "$work/display")"
+        DISPLAY=":$(cat "$work/display")"
+        export DISPLAY
         if [ -s "$work/display" ] && xdpyinfo >/dev/null 2>&1; then
             pids+=("$pid")
             return 0
@@ -53,6 +54,7 @@ wait_for_window() {
 # a11y_session COMMAND...: runs COMMAND on a private session bus with the accessibility bus
 # started on it, as a screen reader finds them on a desktop; both end with it.
 a11y_session() {
+    # shellcheck disable=SC2016 # expanded by the inner bash
     dbus-run-session -- bash -c '
         /usr/libexec/at-spi-bus-launcher --launch-immediately &
         launcher=$!

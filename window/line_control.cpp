@@ -10,7 +10,8 @@ namespace window {
 
 void LineControl::paintEvent(QPaintEvent*) {
     const int width = height();
-    const qreal half = width / 2 + 0.5;
+    // The pen's half width: the bar fills the control's height exactly, at any density.
+    const qreal half = width / 2.0;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(fromBgr(ui::kLineColour), width, Qt::SolidLine, Qt::RoundCap));

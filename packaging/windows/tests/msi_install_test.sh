@@ -8,6 +8,7 @@
 # starts the program from Program Files and its window shows; msiexec /x ... /qn takes away
 # everything the install brought.
 # Usage: msi_install_test.sh MSI EXE   (EXE: the program as the build hands it out)
+# shellcheck disable=SC1003 # Windows paths: a backslash before a quote is no escaped quote
 set -euo pipefail
 msi=$(realpath "$1")
 exe=$(realpath "$2")
@@ -17,6 +18,7 @@ wine_prefix
 name=$(basename "$msi")
 product_code=$(msi_property "$msi" ProductCode)
 version=$(msi_property "$msi" ProductVersion)
+# shellcheck disable=SC2001 # every brace escaped; ${//} has no & for what it matched
 code_re=$(sed 's/[{}]/\\&/g' <<<"$product_code")
 cd "$(dirname "$msi")"
 listing "before installing"

@@ -35,7 +35,13 @@ check "the two installers' UpgradeCodes differ" \
 
 installed=$programs/sector-drill/sector-drill.exe
 # shortcut_count: the drill's shortcuts in either Start menu (see msi_install_test.sh).
-shortcut_count() { ls "$common_menu/$product_name.lnk" "$user_menu/$product_name.lnk" 2>/dev/null | wc -l; }
+shortcut_count() {
+    local count=0 file
+    for file in "$common_menu/$product_name.lnk" "$user_menu/$product_name.lnk"; do
+        [ ! -e "$file" ] || count=$((count + 1))
+    done
+    echo "$count"
+}
 
 state before
 cd "$work/old"

@@ -17,7 +17,8 @@ SKIPPED_FOLDERS = re.compile(r"^drive_c/(windows/temp|users/[^/]+/AppData/Local/
 SKIPPED_KEYS = re.compile(
     r"^HKLM\\System\\CurrentControlSet\\(Control\\Class|Enum|Control\\DeviceClasses)\\"
     r"|^HKLM\\Software\\Microsoft\\Windows NT\\CurrentVersion\\NetworkCards(\\|$)",
-    re.IGNORECASE)
+    re.IGNORECASE,
+)
 
 
 def files(prefix):
@@ -40,7 +41,7 @@ def registry(path, root):
         while line.endswith("\\") and not line.endswith("\\\\"):
             line = line[:-1] + next(lines, "").lstrip()
         if line.startswith("["):
-            key = root + "\\" + line[1:line.rindex("]")].replace("\\\\", "\\")
+            key = root + "\\" + line[1 : line.rindex("]")].replace("\\\\", "\\")
             if not SKIPPED_KEYS.search(key):
                 yield "key " + key
         elif key and line and not line.startswith(("#", ";")) and not SKIPPED_KEYS.search(key):

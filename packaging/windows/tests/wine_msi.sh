@@ -97,6 +97,7 @@ msi_property() {
 }
 
 # listing TITLE: the prefix's Program Files, Start menus and Uninstall entries, for the log.
+# shellcheck disable=SC2012 # a listing for the log, read by a person
 listing() {
     echo "--- $1"
     echo "Program Files: $(ls "$programs" | paste -sd ' ')"
