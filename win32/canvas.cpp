@@ -100,6 +100,7 @@ void Canvas::clear() {
 void Canvas::stroke(const ui::Stroke& s) {
     if (!makeSurface()) return;
     LOGBRUSH brush{BS_SOLID, colorRef(s.colour), 0};
+    // NOLINTNEXTLINE(misc-redundant-expression): three of the styles are 0, named for the pen
     HPEN pen = ExtCreatePen(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_ROUND | PS_JOIN_ROUND,
                             static_cast<DWORD>(std::lround(s.penWidth)), &brush, 0, nullptr);
     HGDIOBJ before = SelectObject(surface_, pen);

@@ -14,6 +14,7 @@ void LineControl::paint(const Surface& surface) const {
     const ui::Twips& t = control().twips;
     LOGBRUSH brush{BS_SOLID, colorRef(ui::kLineColour), 0};
     const auto width = static_cast<DWORD>(std::lround(ui::kLineWidth * surface.scale));
+    // NOLINTNEXTLINE(misc-redundant-expression): both styles are 0, named for the pen
     HPEN pen = ExtCreatePen(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_ROUND, width, &brush, 0, nullptr);
     HGDIOBJ before = SelectObject(surface.dc, pen);
     // GDI's whole coordinates are the centres of pixels: a bar of 5 pixels on one covers it and

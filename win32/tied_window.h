@@ -28,7 +28,7 @@ class TiedWindow {
 
   private:
     static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                                      UINT_PTR, DWORD_PTR self);
+                                      UINT_PTR, DWORD_PTR data);
     void untie();
 
     HWND tied_ = nullptr;

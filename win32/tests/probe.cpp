@@ -211,7 +211,7 @@ VARIANT childId(long id) {
 
 std::string string(BSTR text) {
     if (!text) return "";
-    const std::string s = win32::utf8(std::wstring(text, SysStringLen(text)));
+    std::string s = win32::utf8(std::wstring(text, SysStringLen(text)));
     SysFreeString(text);
     return s;
 }

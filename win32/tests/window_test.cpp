@@ -6,6 +6,7 @@
 // in-process: the font each one shown has, and what a box draws, from its own painting.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cwchar>
 #include <string>
 #include <vector>
@@ -47,7 +48,7 @@ std::vector<std::pair<int, int>> inkRuns(HWND box, int& width) {
     for (int x = 0; x < client.right; ++x) {
         bool ink = false;
         for (int y = 0; y < client.bottom && !ink; ++y) {
-            const unsigned char* p = pixels + (y * client.right + x) * 4;
+            const unsigned char* p = pixels + static_cast<std::ptrdiff_t>(y * client.right + x) * 4;
             ink = p[0] + p[1] + p[2] < 3 * 100;
         }
         if (!ink) continue;
