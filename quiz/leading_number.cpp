@@ -88,6 +88,7 @@ double toDouble(std::string number) {
 }
 #else
 double toDouble(const std::string& number) {
+    // NOLINTNEXTLINE(misc-misplaced-const): the handle is what stays; the locale is the C library's
     static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
     return strtod_l(number.c_str(), nullptr, c);
 }
