@@ -9,10 +9,11 @@
 // only, whatever a server or a cache on the way holds.
 //
 //   node make_site.mjs --out DIR --module DIR --shell DIR --start-screen START_SCREEN.json
-//       [NAME=SOURCE ...] [--beside NAME=SOURCE ...]
+//       [NAME=SOURCE ...] [--installing NAME=SOURCE ...] [--beside NAME=SOURCE ...]
 //
-// NAME=SOURCE are the files the page loads; --beside those that come with them and are never
-// loaded (copied as they are).
+// NAME=SOURCE are the files the page loads; --installing those only installing it loads (the
+// icons), which the worker keeps once the browser asks for them rather than with the build;
+// --beside those that come with them and are never loaded (copied as they are).
 
 import { createHash } from 'node:crypto';
 import { mkdir, readFile, rm, writeFile } from 'node:fs/promises';
@@ -21,9 +22,11 @@ import path from 'node:path';
 const args = process.argv.slice(2);
 const options = {};
 const loaded = [];
+const installing = [];
 const beside = [];
 for (let i = 0, list = loaded; i < args.length; ++i) {
   if (args[i] === '--beside') list = beside;
+  else if (args[i] === '--installing') list = installing;
   else if (args[i].startsWith('--')) options[args[i].slice(2)] = args[++i];
   else list.push(args[i].split('='));
 }
@@ -72,7 +75,7 @@ await mkdir(out, { recursive: true });
 
 const screen = JSON.parse(await readFile(options['start-screen'], 'utf8'));
 
-for (const [file, source] of loaded) await put(file, await readFile(source));
+for (const [file, source] of [...loaded, ...installing]) await put(file, await readFile(source));
 
 await put('style.css', Buffer.from(rename((await shell('style.css')) + '\n' + screen.css)));
 
@@ -109,13 +112,21 @@ for (const [file, source] of beside) {
   await writeFile(path.join(out, file), await readFile(source));
 }
 
-// The worker: every file by its name in the folder with its digest, those whose names stay the
-// same from build to build, and as the build's version a digest of all of them.
+// The worker: every file by its name in the folder with its digest, those it keeps with the
+// build and those only when asked for, those whose names stay the same from build to build, and
+// as the build's version a digest of all of them.
 const listed = Object.fromEntries([...files.values()].map(({ name, integrity }) => [name, integrity]));
+const whenAsked = new Set(installing.map(([file]) => files.get(file).name));
+const part = (asked) =>
+  JSON.stringify(Object.fromEntries(Object.entries(listed).filter(([name]) => whenAsked.has(name) === asked)));
 const fixed = [...files].filter(([file, { name }]) => file === name).map(([file]) => file);
 const version = digest(JSON.stringify(listed)).digest('hex').slice(0, 16);
-await writeFile(path.join(out, 'sw.js'), fill(await shell('sw.js.in'),
-  { FILES: JSON.stringify(listed), FIXED: JSON.stringify(fixed), VERSION: version }));
+await writeFile(path.join(out, 'sw.js'), fill(await shell('sw.js.in'), {
+  FILES: part(false),
+  WHEN_ASKED: part(true),
+  FIXED: JSON.stringify(fixed),
+  VERSION: version,
+}));
 // The build's version alone, which a page fetches past every cache to learn which build the
 // server holds.
 await writeFile(path.join(out, 'build.txt'), version + '\n');

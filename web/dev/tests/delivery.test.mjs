@@ -122,24 +122,27 @@ describe('an update copied onto the server', () => {
     const server = await serve(folder);
     const pupil = await env.browser.newContext();
     await visit(pupil, server.url);
-    const icon = (await siteFiles(SECOND_SITE)).find((file) => file.includes('icon-512'));
+    // The banner for screens of twice the density: kept for working offline, not shown here.
+    const twice = (site) => siteFiles(site).then((files) => files.find((file) => file.startsWith('banner@2x')));
+    const banner = await twice(SECOND_SITE);
     await copyOver(SECOND_SITE, folder);
-    await rm(path.join(folder, icon));
-    // The icon of a's build is the same picture under the same name: take a's away too.
-    await rm(path.join(folder, (await siteFiles(SITE)).find((file) => file.includes('icon-512'))), { force: true });
+    await rm(path.join(folder, banner));
+    // a's build has the same picture under the same name: take a's away too.
+    await rm(path.join(folder, await twice(SITE)), { force: true });
 
     for (let n = 1; n <= 2; ++n) expect(await visit(pupil, server.url), started('a'), `returning pupil, visit ${n}`);
     const builds = await kept(pupil, server.url);
     assert.equal(builds.length, 1);
-    assert.ok(builds[0].includes(`/${await wasmOf(SITE)}`) && builds[0].some((file) => file.includes('icon-512')),
+    assert.ok(builds[0].includes(`/${await wasmOf(SITE)}`) && builds[0].some((file) => file.startsWith('/banner@2x')),
       'build a, whole, is what is kept');
-    // A first visitor plays build b: the page itself needs no install icon.
+    // A first visitor plays build b: the page itself, on a screen of ordinary density, needs no
+    // banner of twice the size.
     const newcomer = await env.browser.newContext();
     expect(await visit(newcomer, server.url), started('b'), 'a first-time visitor');
 
-    await cp(path.join(SECOND_SITE, icon), path.join(folder, icon));
+    await cp(path.join(SECOND_SITE, banner), path.join(folder, banner));
     await visit(pupil, server.url);
-    expect(await visit(pupil, server.url), started('b'), 'two visits after the icon came');
+    expect(await visit(pupil, server.url), started('b'), 'two visits after the banner came');
     await newcomer.close();
     await pupil.close();
     await server.close();
