@@ -98,7 +98,12 @@ await put('manifest.webmanifest', Buffer.from(rename(fill(await shell('manifest.
 const scriptFile = files.get('sector-drill.js');
 const boot = fill((await shell('boot.js')).split('\n').map((line) => line.trim())
   .filter((line) => line && !line.startsWith('//')).join('\n'),
-{ SCRIPT_FILE: scriptFile.name, SCRIPT_INTEGRITY: scriptFile.integrity });
+{
+  SCRIPT_FILE: scriptFile.name,
+  SCRIPT_INTEGRITY: scriptFile.integrity,
+  WASM_FILE: wasmFile.name,
+  WASM_INTEGRITY: wasmFile.integrity,
+});
 const html = rename(fill(await shell('index.html.in'), {
   ...page,
   BOOT: boot,

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The sector-drill authors
 // SPDX-License-Identifier: MIT
-// Loads the program once the start screen, which comes with the page, is whole, and watches the
-// page until the program is running: tells the pupil and the teacher, in words and to screen
+// Loads the program behind the start screen, which comes with the page, and watches the page
+// until the program is running: tells the pupil and the teacher, in words and to screen
 // readers, when the drill cannot start, and keeps a press of the start button made before the
 // program is ready. It is written into index.html ahead of every file it watches, so it is
 // there even when all the others are missing; plain old JavaScript, so that a browser too old
@@ -121,30 +121,63 @@
     if (state === 'loading' && event.target && event.target.id === 'Command1') pressed = true;
   }, true);
 
-  // The program's script, named and checked by its content: fetched once the start screen has
-  // been painted, so that on a slow network it does not hold the start screen back.
-  var loaded = false;
-  function load() {
-    if (loaded) return;
-    loaded = true;
+  // The program, its script and its WebAssembly, named and checked by their content. Both are
+  // asked for while the start screen's own files are still coming, below them: once the page's
+  // HTML is in, after half the time the HTML took to come. The start screen's files, asked for as
+  // the HTML came in, take about as long again on a slow link; the program's answers, a round
+  // trip after it is asked for, then follow theirs on the link rather than share it with them.
+  // On a fast link that is at once.
+  var asked = false;
+  function preload(href, as, integrity) {
+    var link = document.createElement('link');
+    link.rel = 'preload';
+    link.as = as;
+    link.href = href;
+    link.integrity = integrity;
+    // As the script's own fetch of it asks, or the preload is not taken.
+    if (as === 'fetch') link.crossOrigin = 'anonymous';
+    link.setAttribute('fetchpriority', 'low');
+    document.head.appendChild(link);
+  }
+  function ask() {
+    if (asked) return;
+    asked = true;
+    preload('@SCRIPT_FILE@', 'script', '@SCRIPT_INTEGRITY@');
+    preload('@WASM_FILE@', 'fetch', '@WASM_INTEGRITY@');
+    afterPaint(run);
+  }
+  function whenParsed() {
+    var page = window.performance && performance.getEntriesByType && performance.getEntriesByType('navigation')[0];
+    var took = page ? page.responseEnd - page.requestStart : 0;
+    // However long a server or a cache on the way kept the HTML waiting, a quarter of a second
+    // at most.
+    setTimeout(ask, Math.min(took / 2, 250));
+  }
+  if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', whenParsed);
+  else whenParsed();
+
+  // The script is run once the start screen has been painted, so that its start does not hold
+  // that paint back where the program comes quickly.
+  var ran = false;
+  function run() {
+    if (ran) return;
+    ran = true;
     var script = document.createElement('script');
     script.src = '@SCRIPT_FILE@';
     script.integrity = '@SCRIPT_INTEGRITY@';
     document.head.appendChild(script);
   }
-  function afterPaint() {
+  function afterPaint(then) {
     var painted = window.performance && performance.getEntriesByName && performance.getEntriesByName('first-contentful-paint');
-    if (painted && painted.length) return load();
+    if (painted && painted.length) return then();
     try {
-      new PerformanceObserver(load).observe({ type: 'paint' });
+      new PerformanceObserver(then).observe({ type: 'paint', buffered: true });
     } catch (error) {
-      requestAnimationFrame(function () { setTimeout(load, 0); });
+      requestAnimationFrame(function () { setTimeout(then, 0); });
     }
     // A tab in the background paints nothing.
-    setTimeout(load, document.hidden ? 0 : 500);
+    setTimeout(then, document.hidden ? 0 : 500);
   }
-  if (document.readyState === 'complete') afterPaint();
-  else window.addEventListener('load', afterPaint);
 
   window.sectorDrill = {
     started: function () {

@@ -3,13 +3,8 @@
 // Hosts the module. Its WebAssembly must be the very bytes this script was built with: the
 // page's build writes their name and digest in here, and the browser checks them. The page's
 // start-up watch (in index.html) hears when the drill is on the page or cannot start. Then a
-// service worker keeps the build for working offline.
-// The faces the start screen does not show, the fixed-pitch one and the rest of the
-// proportional one, are first needed once it is pressed.
-if (document.fonts) {
-  document.fonts.load('1em "Drill Gothic"');
-  document.fonts.load('1em "Drill PGothic"', '発');
-}
+// service worker keeps the build for working offline. The start-up watch has asked for the
+// WebAssembly already, by the same name and digest: this fetch takes that answer.
 
 Module['instantiateWasm'] = function (imports, receive) {
   var file = '@WASM_FILE@';
@@ -45,6 +40,13 @@ Module['onAbort'] = function (what) {
 
 Module['postRun'] = function () {
   window.sectorDrill.started();
+  // The faces the start screen does not show, the fixed-pitch one and the rest of the
+  // proportional one, are first needed once it is pressed: asked for now, not beside the
+  // program, whose bytes they would share the link with.
+  if (document.fonts) {
+    document.fonts.load('1em "Drill Gothic"');
+    document.fonts.load('1em "Drill PGothic"', '発');
+  }
   if (!navigator.serviceWorker) return;
   // After the page has loaded all it shows, so that these fetches do not compete with it.
   new Promise(function (done) {
