@@ -6,7 +6,7 @@
 // (banner.1a2b3c4d5e.png), and every file is listed with its SHA-256 digest: the page's HTML
 // names the style sheet and the script with theirs, the script names its WebAssembly with its
 // own, and the worker checks every file it keeps. So a page can load the files of one build
-// only, whatever a server or a cache on the way holds.
+// only, whatever a server or a cache on the way holds. Beside them, a web.config for IIS.
 //
 //   node make_site.mjs --out DIR --module DIR --shell DIR --start-screen START_SCREEN.json
 //       [NAME=SOURCE ...] [--installing NAME=SOURCE ...] [--beside NAME=SOURCE ...]
@@ -16,7 +16,7 @@
 // --beside those that come with them and are never loaded (copied as they are).
 
 import { createHash } from 'node:crypto';
-import { mkdir, readFile, rm, writeFile } from 'node:fs/promises';
+import { mkdir, readFile, readdir, rm, writeFile } from 'node:fs/promises';
 import path from 'node:path';
 
 const args = process.argv.slice(2);
@@ -135,6 +135,43 @@ await writeFile(path.join(out, 'sw.js'), fill(await shell('sw.js.in'), {
 // The build's version alone, which a page fetches past every cache to learn which build the
 // server holds.
 await writeFile(path.join(out, 'build.txt'), version + '\n');
+
+// For IIS, which serves no file whose type it does not know and may know neither .wasm nor
+// .webmanifest: the type of every kind of file the folder holds, each added after removing what
+// the server may have for it already (a duplicate is an error that stops the whole folder), and
+// static compression on for the folder. Which types are compressed can be set for the whole
+// server only (docs/web-server.md). Other servers ignore the file.
+const TYPES = {
+  '.css': 'text/css',
+  '.html': 'text/html',
+  '.js': 'text/javascript',
+  '.png': 'image/png',
+  '.txt': 'text/plain; charset=utf-8',
+  '.wasm': 'application/wasm',
+  '.webmanifest': 'application/manifest+json',
+  '.woff2': 'font/woff2',
+};
+const held = (await readdir(out, { recursive: true, withFileTypes: true })).filter((entry) => entry.isFile());
+const extensions = [...new Set(held.map((entry) => path.extname(entry.name)))].sort();
+for (const extension of extensions) {
+  if (!TYPES[extension]) throw new Error(`make_site.mjs: no type for IIS for the folder's ${extension} files`);
+}
+const mimeMaps = extensions.map((extension) => [
+  `      <remove fileExtension="${extension}" />`,
+  `      <mimeMap fileExtension="${extension}" mimeType="${TYPES[extension]}" />`,
+]);
+await writeFile(path.join(out, 'web.config'), `<?xml version="1.0" encoding="utf-8"?>
+<!-- For IIS: the types of the drill's files, and their compression. Written from Microsoft's
+     documentation, untested; see the drill's docs/web-server.md. -->
+<configuration>
+  <system.webServer>
+    <staticContent>
+${mimeMaps.flat().join('\n')}
+    </staticContent>
+    <urlCompression doStaticCompression="true" />
+  </system.webServer>
+</configuration>
+`);
 
 // Every name the page, its style and its manifest use is a file of the folder.
 const names = new Set([...files.values()].map(({ name }) => name));

@@ -11,7 +11,7 @@ import path from 'node:path';
 import { describe, test } from 'node:test';
 
 import { SITE } from './support.mjs';
-import { chromiumThrough, nginx, squid } from './real_servers.mjs';
+import { CHROMIUM_ACCEPT_ENCODING, chromiumThrough, nginx, squid } from './real_servers.mjs';
 import {
   SECOND_SITE, copyOver, expect, kept, refused, started, visitTold, wasmOf,
 } from './visits.mjs';
@@ -33,13 +33,16 @@ async function close({ server, proxy, browser }) {
 }
 
 // Until the proxy holds `file` of the server as the server has it now, and from then on gives
-// that whatever the server holds.
+// that whatever the server holds: the copy it gives when asked plainly, and the one it gives
+// Chromium (the server compresses, and the proxy keeps the two apart).
 async function held(proxy, url, file) {
-  const first = await proxy.get(url);
-  assert.equal(first.status, 200, `${url} through the proxy`);
-  const again = await proxy.get(url);
-  assert.ok(again.held, `the proxy holds ${url}`);
-  if (file) assert.ok(again.body.equals(await readFile(file)), `the proxy holds ${url} as ${file}`);
+  for (const encodings of [null, CHROMIUM_ACCEPT_ENCODING]) {
+    const first = await proxy.get(url, encodings);
+    assert.equal(first.status, 200, `${url} through the proxy`);
+    const again = await proxy.get(url, encodings);
+    assert.ok(again.held, `the proxy holds ${url}`);
+    if (file) assert.ok(again.body.equals(await readFile(file)), `the proxy holds ${url} as ${file}`);
+  }
 }
 
 describe('through a caching proxy that ignores revalidation', () => {
@@ -105,8 +108,8 @@ describe('through a caching proxy that ignores revalidation', () => {
     await truncate(file, Math.floor((await stat(file)).size / 2));
     await held(proxy, server.url + wasmB, file);
     await cp(path.join(SECOND_SITE, wasmB), file);
-    assert.equal((await proxy.get(server.url + wasmB)).body.length, Math.floor((await stat(file)).size / 2),
-      'the proxy still gives the half copy');
+    assert.equal((await proxy.get(server.url + wasmB, CHROMIUM_ACCEPT_ENCODING)).body.length,
+      Math.floor((await stat(file)).size / 2), 'the proxy still gives the half copy');
     // The copy over, as the teacher is told to make sure of; IT staff purge the page.
     assert.equal(await proxy.purge(server.url), 200);
 

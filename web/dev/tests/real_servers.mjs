@@ -8,12 +8,14 @@
 // proxy, for loopback too.
 
 import { spawn, execFileSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
 import { chmod, chown, mkdir, mkdtemp, readFile, readdir, rm, writeFile } from 'node:fs/promises';
 import { request } from 'node:http';
 import { connect, createServer } from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
 import { after } from 'node:test';
+import { gunzipSync } from 'node:zlib';
 
 import { launch } from './browser.mjs';
 
@@ -41,6 +43,17 @@ const canConnect = (port) => new Promise((resolve) => {
   });
   socket.on('error', () => resolve(false));
 });
+
+// The lines docs/web-server.md gives a school's server to compress the page's text files and its
+// WebAssembly, read from there.
+const guide = readFileSync(new URL('../../../docs/web-server.md', import.meta.url), 'utf8');
+const block = (language) => {
+  const found = guide.match(new RegExp('```' + language + ' compression\\n([\\s\\S]*?)```'));
+  if (!found) throw new Error(`docs/web-server.md has no ${language} compression block`);
+  return found[1].trimEnd();
+};
+export const GUIDE = { nginx: block('nginx'), apache: block('apache') };
+const indent = (text, by) => text.split('\n').map((line) => ' '.repeat(by) + line).join('\n');
 
 // As root, a server that gives up root needs its folder to be its own or readable by all.
 const root = process.getuid?.() === 0;
@@ -90,8 +103,8 @@ async function serverFolder(name) {
   return dir;
 }
 
-// nginx as Debian ships it: its MIME types, with the one line the guide adds for the manifest;
-// one process, so nothing changes user.
+// nginx as Debian ships it: its MIME types, with the lines the guide adds, the manifest's type
+// and compression; one process, so nothing changes user.
 export async function nginx() {
   const dir = await serverFolder('nginx');
   const port = await freePort();
@@ -114,6 +127,7 @@ http {
   server {
     listen 127.0.0.1:${port};
     root ${site};
+${indent(GUIDE.nginx, 4)}
   }
 }
 `);
@@ -121,8 +135,8 @@ http {
     ['-p', dir, '-c', `${dir}/nginx.conf`, '-e', `${dir}/error.log`], `${dir}/error.log`));
 }
 
-// Apache as Debian ships it, in one process; as root it serves as nobody, as Debian's serves as
-// www-data.
+// Apache as Debian ships it, in one process, with its compression module as Debian enables it and
+// the guide's line for it; as root it serves as nobody, as Debian's serves as www-data.
 export async function apache() {
   const dir = await serverFolder('apache');
   const port = await freePort();
@@ -140,7 +154,10 @@ LoadModule mpm_event_module ${modules}/mod_mpm_event.so
 LoadModule authz_core_module ${modules}/mod_authz_core.so
 LoadModule mime_module ${modules}/mod_mime.so
 LoadModule dir_module ${modules}/mod_dir.so
+LoadModule filter_module ${modules}/mod_filter.so
+LoadModule deflate_module ${modules}/mod_deflate.so
 TypesConfig /etc/mime.types
+${GUIDE.apache}
 DirectoryIndex index.html
 DocumentRoot ${site}
 <Directory />
@@ -224,10 +241,19 @@ refresh_pattern . 1440 100% 10080 override-expire override-lastmod ignore-reload
   });
   const proxy = {
     url: `http://127.0.0.1:${port}`,
-    // What the proxy answers for `url`, and whether from what it holds.
-    get: (url) => viaProxy(port, 'GET', url),
-    // Takes `url` out of what it holds, as IT staff would; 200 if it held it.
-    purge: async (url) => (await viaProxy(port, 'PURGE', url)).status,
+    // What the proxy answers for `url`, asked with `encodings` as Accept-Encoding if given, and
+    // whether from what it holds; the body as the server's file holds it.
+    get: (url, encodings = null) => viaProxy(port, 'GET', url, encodings),
+    // Takes `url` out of what it holds, as IT staff would; 200 if it held it. From a server that
+    // compresses (and so says its answers vary with Accept-Encoding) it holds a copy for each
+    // Accept-Encoding it was asked with: the plain one, and the one Chromium's pupils got.
+    purge: async (url) => {
+      const statuses = [];
+      for (const encodings of [null, CHROMIUM_ACCEPT_ENCODING]) {
+        statuses.push((await viaProxy(port, 'PURGE', url, encodings)).status);
+      }
+      return statuses.includes(200) ? 200 : statuses[0];
+    },
     async close() {
       await running.stop();
       await rm(dir, { recursive: true, force: true });
@@ -240,17 +266,24 @@ refresh_pattern . 1440 100% 10080 override-expire override-lastmod ignore-reload
   return proxy;
 }
 
-function viaProxy(port, method, url) {
+// What this Chromium asks for, as squid keys the copies it holds of a server's compressed answers.
+export const CHROMIUM_ACCEPT_ENCODING = 'gzip, deflate, br, zstd';
+
+function viaProxy(port, method, url, encodings = null) {
+  const headers = { Host: new URL(url).host, ...(encodings ? { 'Accept-Encoding': encodings } : {}) };
   return new Promise((resolve, reject) => {
-    const asked = request({ host: '127.0.0.1', port, method, path: url, headers: { Host: new URL(url).host } },
+    const asked = request({ host: '127.0.0.1', port, method, path: url, headers },
       (response) => {
         const chunks = [];
         response.on('data', (chunk) => chunks.push(chunk));
-        response.on('end', () => resolve({
-          status: response.statusCode,
-          held: /^HIT/.test(response.headers['x-cache'] ?? ''),
-          body: Buffer.concat(chunks),
-        }));
+        response.on('end', () => {
+          const body = Buffer.concat(chunks);
+          resolve({
+            status: response.statusCode,
+            held: /^HIT/.test(response.headers['x-cache'] ?? ''),
+            body: response.headers['content-encoding'] === 'gzip' ? gunzipSync(body) : body,
+          });
+        });
       });
     asked.on('error', reject);
     asked.end();

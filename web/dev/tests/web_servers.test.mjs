@@ -1,16 +1,19 @@
 // SPDX-FileCopyrightText: 2026 The sector-drill authors
 // SPDX-License-Identifier: MIT
-// The page on the web servers schools run, Debian's nginx and Apache, and Python's: a new build
+// The page on the web servers schools run, Debian's nginx and Apache, and Python's: its text files
+// and WebAssembly compressed as the guide sets nginx and Apache up, and still whole; a new build
 // copied over the old with its files' times kept (cp -p, rsync -a), when the two builds' sw.js
 // have the same size and time and so the same validators; the folder's address without its
 // slash, online and off; and copies of the drill in folders nested in one another or side by
-// side on one server, none of which touches another's offline copy.
+// side on one server, none of which touches another's offline copy. And the web.config the
+// folder carries for IIS, which cannot run here.
 
 import assert from 'node:assert/strict';
 import { cp, readFile, stat, truncate, utimes, writeFile } from 'node:fs/promises';
 import path from 'node:path';
 import { describe, test } from 'node:test';
 
+import { workerReady } from './browser.mjs';
 import { SITE, useChromium, useScratchFolder } from './support.mjs';
 import { WEB_SERVERS, nginx, revalidated, validatorsOf } from './real_servers.mjs';
 import {
@@ -40,8 +43,41 @@ async function sameSizesAndTimes(folder) {
   return b;
 }
 
+// The files a first visit fetches compressed from a server set up as the guide says: the page,
+// its style, its script and its WebAssembly.
+const COMPRESSED = [/^index\.html$/, /^style\.\w+\.css$/, /^sector-drill\.\w+\.js$/, /^sector-drill\.\w+\.wasm$/];
+
 for (const [name, open] of Object.entries(WEB_SERVERS)) {
   describe(`on ${name}`, () => {
+    if (name !== 'python') {
+      test('the page, its style, script and WebAssembly arrive compressed, and pass their checks', async () => {
+        const server = await open();
+        await cp(SITE, path.join(server.site, 'drill'), { recursive: true });
+        const pupil = await env.browser.newContext();
+        const encodings = {};
+        // What the page fetched, not the worker's revalidations after it.
+        pupil.on('response', async (response) => {
+          if (response.request().serviceWorker()) return;
+          const file = new URL(response.url()).pathname.replace(/^\/drill\//, '') || 'index.html';
+          encodings[file] = (await response.allHeaders())['content-encoding'] ?? 'none';
+        });
+        const page = await pupil.newPage();
+        await page.goto(`${server.url}drill/`);
+        await page.waitForFunction(() => ['started', 'failed'].includes(document.documentElement.dataset.drill));
+        assert.equal(await page.evaluate(() => document.documentElement.dataset.drill), 'started',
+          await page.locator('#failure').textContent());
+        // The worker, too, has every file as the build wrote it.
+        await workerReady(page);
+        for (const file of COMPRESSED) {
+          const fetched = Object.keys(encodings).filter((seen) => file.test(seen));
+          assert.equal(fetched.length > 0 && fetched.every((seen) => encodings[seen] === 'gzip'), true,
+            `${file}: ${JSON.stringify(encodings)}`);
+        }
+        await pupil.close();
+        await server.close();
+      });
+    }
+
     test('a new build copied with its times kept, its sw.js of the same size and time: the pupils move to it within two visits', async (t) => {
       const server = await open();
       const folder = path.join(server.site, 'drill');
@@ -171,4 +207,35 @@ test('copies of the drill nested in one another and side by side on one server k
   expect(await said('drill/', 'without the server'), (seen) => seen.drill === 'unreachable', 'drill/ without the server');
   await pupil.close();
   await server.close();
+});
+
+test('the web.config for IIS is well-formed and gives a type to every kind of file the folder has', async () => {
+  const text = await readFile(path.join(SITE, 'web.config'), 'utf8');
+  const page = await env.browser.newPage();
+  const read = await page.evaluate((xml) => {
+    const doc = new DOMParser().parseFromString(xml, 'application/xml');
+    const error = doc.querySelector('parsererror');
+    if (error) return { error: error.textContent };
+    const content = doc.querySelector('configuration > system\\.webServer > staticContent');
+    return {
+      removed: [...content.querySelectorAll('remove')].map((e) => e.getAttribute('fileExtension')),
+      types: Object.fromEntries([...content.querySelectorAll('mimeMap')].map((e) =>
+        [e.getAttribute('fileExtension'), e.getAttribute('mimeType')])),
+      compressed: doc.querySelector('system\\.webServer > urlCompression')?.getAttribute('doStaticCompression'),
+      // Locked to the server's own configuration: in a folder's web.config, IIS refuses the folder.
+      locked: doc.querySelector('httpCompression') !== null,
+    };
+  }, text);
+  await page.close();
+  assert.equal(read.error, undefined, 'well-formed');
+  const extensions = [...new Set((await filesOf(SITE)).map((file) => path.extname(file)))]
+    .filter((extension) => extension !== '.config').sort();
+  assert.deepEqual(Object.keys(read.types).sort(), extensions, 'every extension of the folder');
+  assert.deepEqual(read.removed.sort(), extensions, 'each removed before it is added');
+  for (const [extension, type] of [['.wasm', 'application/wasm'], ['.webmanifest', 'application/manifest+json'],
+    ['.woff2', 'font/woff2'], ['.js', 'text/javascript'], ['.html', 'text/html'], ['.css', 'text/css']]) {
+    assert.equal(read.types[extension], type, extension);
+  }
+  assert.equal(read.compressed, 'true');
+  assert.equal(read.locked, false, 'no section IIS refuses in a folder');
 });
