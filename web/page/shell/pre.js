@@ -43,16 +43,19 @@ Module['postRun'] = function () {
   // The faces the start screen does not show, the fixed-pitch one and the rest of the
   // proportional one, are first needed once it is pressed: asked for now, not beside the
   // program, whose bytes they would share the link with.
-  if (document.fonts) {
-    document.fonts.load('1em "Drill Gothic"');
-    document.fonts.load('1em "Drill PGothic"', '発');
-  }
+  var faces = document.fonts
+    ? Promise.all([document.fonts.load('1em "Drill Gothic"'), document.fonts.load('1em "Drill PGothic"', '発')])
+    : Promise.resolve();
   if (!navigator.serviceWorker) return;
-  // After the page has loaded all it shows, so that these fetches do not compete with it.
-  new Promise(function (done) {
+  // What only working offline needs after all the page shows, the faces too, so that it does not
+  // compete with them, nor, on a link a class shares, with the classmates' program for longer
+  // than it must.
+  var shown = new Promise(function (done) {
     if (document.readyState === 'complete') done();
     else addEventListener('load', done);
-  }).then(keepServersBuild).then(function () {
+  });
+  var settled = function () {};
+  Promise.all([shown, faces.then(settled, settled)]).then(keepServersBuild).then(function () {
     // For whoever watches the page: the check is over, and what it found is with the browser.
     document.documentElement.setAttribute('data-update', 'checked');
   });
