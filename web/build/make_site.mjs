@@ -38,7 +38,8 @@ const shell = (file) => readFile(path.join(options.shell, file), 'utf8');
 
 const digest = (bytes) => createHash('sha256').update(bytes);
 const integrity = (bytes) => 'sha256-' + digest(bytes).digest('base64');
-const named = (file, bytes) => file.replace(/(\.[^./]+)$/, `.${digest(bytes).digest('hex').slice(0, 10)}$1`);
+const named = (file, bytes) =>
+  file.replace(/(\.[^./]+)$/, `.${digest(bytes).digest('hex').slice(0, 10)}$1`);
 
 // Each file's name in the folder and its digest, by the name the sources use.
 const files = new Map();
@@ -83,33 +84,50 @@ const wasm = await readFile(path.join(options.module, 'sector-drill.wasm'));
 await put('sector-drill.wasm', wasm);
 const script = await readFile(path.join(options.module, 'sector-drill.js'), 'utf8');
 for (const token of ['@WASM_FILE@', '@WASM_INTEGRITY@']) {
-  if (!script.includes(token)) throw new Error(`make_site.mjs: the module's script has no ${token}`);
+  if (!script.includes(token))
+    throw new Error(`make_site.mjs: the module's script has no ${token}`);
 }
 const wasmFile = files.get('sector-drill.wasm');
-await put('sector-drill.js',
-  Buffer.from(script.replaceAll('@WASM_FILE@', wasmFile.name).replaceAll('@WASM_INTEGRITY@', wasmFile.integrity)));
+await put(
+  'sector-drill.js',
+  Buffer.from(
+    script
+      .replaceAll('@WASM_FILE@', wasmFile.name)
+      .replaceAll('@WASM_INTEGRITY@', wasmFile.integrity),
+  ),
+);
 
 const page = { CAPTION: screen.caption, BACKGROUND: screen.background };
-await put('manifest.webmanifest', Buffer.from(rename(fill(await shell('manifest.webmanifest.in'), page))),
-  { fixed: true });
+await put(
+  'manifest.webmanifest',
+  Buffer.from(rename(fill(await shell('manifest.webmanifest.in'), page))),
+  { fixed: true },
+);
 
 // The start-up watch is written into the page itself, allowed by its digest.
 // Without its comments and indents, which only the source needs.
 const scriptFile = files.get('sector-drill.js');
-const boot = fill((await shell('boot.js')).split('\n').map((line) => line.trim())
-  .filter((line) => line && !line.startsWith('//')).join('\n'),
-{
-  SCRIPT_FILE: scriptFile.name,
-  SCRIPT_INTEGRITY: scriptFile.integrity,
-  WASM_FILE: wasmFile.name,
-  WASM_INTEGRITY: wasmFile.integrity,
-});
-const html = rename(fill(await shell('index.html.in'), {
-  ...page,
-  BOOT: boot,
-  BOOT_DIGEST: integrity(boot),
-  START_SCREEN: screen.html,
-}));
+const boot = fill(
+  (await shell('boot.js'))
+    .split('\n')
+    .map((line) => line.trim())
+    .filter((line) => line && !line.startsWith('//'))
+    .join('\n'),
+  {
+    SCRIPT_FILE: scriptFile.name,
+    SCRIPT_INTEGRITY: scriptFile.integrity,
+    WASM_FILE: wasmFile.name,
+    WASM_INTEGRITY: wasmFile.integrity,
+  },
+);
+const html = rename(
+  fill(await shell('index.html.in'), {
+    ...page,
+    BOOT: boot,
+    BOOT_DIGEST: integrity(boot),
+    START_SCREEN: screen.html,
+  }),
+);
 await put('index.html', Buffer.from(html), { fixed: true });
 
 for (const [file, source] of beside) {
@@ -120,18 +138,25 @@ for (const [file, source] of beside) {
 // The worker: every file by its name in the folder with its digest, those it keeps with the
 // build and those only when asked for, those whose names stay the same from build to build, and
 // as the build's version a digest of all of them.
-const listed = Object.fromEntries([...files.values()].map(({ name, integrity }) => [name, integrity]));
+const listed = Object.fromEntries(
+  [...files.values()].map(({ name, integrity }) => [name, integrity]),
+);
 const whenAsked = new Set(installing.map(([file]) => files.get(file).name));
 const part = (asked) =>
-  JSON.stringify(Object.fromEntries(Object.entries(listed).filter(([name]) => whenAsked.has(name) === asked)));
+  JSON.stringify(
+    Object.fromEntries(Object.entries(listed).filter(([name]) => whenAsked.has(name) === asked)),
+  );
 const fixed = [...files].filter(([file, { name }]) => file === name).map(([file]) => file);
 const version = digest(JSON.stringify(listed)).digest('hex').slice(0, 16);
-await writeFile(path.join(out, 'sw.js'), fill(await shell('sw.js.in'), {
-  FILES: part(false),
-  WHEN_ASKED: part(true),
-  FIXED: JSON.stringify(fixed),
-  VERSION: version,
-}));
+await writeFile(
+  path.join(out, 'sw.js'),
+  fill(await shell('sw.js.in'), {
+    FILES: part(false),
+    WHEN_ASKED: part(true),
+    FIXED: JSON.stringify(fixed),
+    VERSION: version,
+  }),
+);
 // The build's version alone, which a page fetches past every cache to learn which build the
 // server holds.
 await writeFile(path.join(out, 'build.txt'), version + '\n');
@@ -151,16 +176,21 @@ const TYPES = {
   '.webmanifest': 'application/manifest+json',
   '.woff2': 'font/woff2',
 };
-const held = (await readdir(out, { recursive: true, withFileTypes: true })).filter((entry) => entry.isFile());
+const held = (await readdir(out, { recursive: true, withFileTypes: true })).filter((entry) =>
+  entry.isFile(),
+);
 const extensions = [...new Set(held.map((entry) => path.extname(entry.name)))].sort();
 for (const extension of extensions) {
-  if (!TYPES[extension]) throw new Error(`make_site.mjs: no type for IIS for the folder's ${extension} files`);
+  if (!TYPES[extension])
+    throw new Error(`make_site.mjs: no type for IIS for the folder's ${extension} files`);
 }
 const mimeMaps = extensions.map((extension) => [
   `      <remove fileExtension="${extension}" />`,
   `      <mimeMap fileExtension="${extension}" mimeType="${TYPES[extension]}" />`,
 ]);
-await writeFile(path.join(out, 'web.config'), `<?xml version="1.0" encoding="utf-8"?>
+await writeFile(
+  path.join(out, 'web.config'),
+  `<?xml version="1.0" encoding="utf-8"?>
 <!-- For IIS: the types of the drill's files, and their compression. Written from Microsoft's
      documentation, untested; see the drill's docs/web-server.md. -->
 <configuration>
@@ -171,13 +201,16 @@ ${mimeMaps.flat().join('\n')}
     <urlCompression doStaticCompression="true" />
   </system.webServer>
 </configuration>
-`);
+`,
+);
 
 // Every name the page, its style and its manifest use is a file of the folder.
 const names = new Set([...files.values()].map(({ name }) => name));
 for (const file of ['index.html', 'manifest.webmanifest', files.get('style.css').name]) {
   const text = await readFile(path.join(out, file), 'utf8');
-  for (const match of text.matchAll(/(?:href|src|srcset)="([^" ]+)|url\("([^"]+)"\)|"src": "([^"]+)"/g)) {
+  for (const match of text.matchAll(
+    /(?:href|src|srcset)="([^" ]+)|url\("([^"]+)"\)|"src": "([^"]+)"/g,
+  )) {
     const used = match[1] ?? match[2] ?? match[3];
     if (!names.has(used) && used !== 'sw.js') {
       throw new Error(`make_site.mjs: ${file} names ${used}, which is not in the folder`);

@@ -87,14 +87,16 @@ const PROGRAM = [
   /^sector-drill\.\w+\.(js|wasm)$/,
 ];
 const FACES = [/^fonts\/drill-p?gothic\.\w+\.woff2$/];
-const matching = (patterns) => files.filter((file) => patterns.some((pattern) => pattern.test(file)));
+const matching = (patterns) =>
+  files.filter((file) => patterns.some((pattern) => pattern.test(file)));
 const forProgram = ['index.html', ...matching(PROGRAM)];
 const needed = [...forProgram, ...matching(FACES)];
 async function bytesOf(list, compress) {
   let total = 0;
   for (const file of list) {
     const body = await readFile(path.join(site, file));
-    total += compress && COMPRESSED.includes(path.extname(file)) ? gzipSync(body).length : body.length;
+    total +=
+      compress && COMPRESSED.includes(path.extname(file)) ? gzipSync(body).length : body.length;
   }
   return total;
 }
@@ -117,7 +119,10 @@ for (const compression of compressions) {
     const relay = await startLink(new URL(server.url).port, { rate: RATE, latency: LATENCY });
     const contexts = [];
     for (let i = 0; i < pupils; ++i) {
-      const context = await browser.newContext({ viewport: { width: 415, height: 468 }, locale: 'ja-JP' });
+      const context = await browser.newContext({
+        viewport: { width: 415, height: 468 },
+        locale: 'ja-JP',
+      });
       await context.addInitScript(watch);
       contexts.push({ context, page: await context.newPage() });
     }
@@ -129,9 +134,13 @@ for (const compression of compressions) {
     await Promise.all(
       contexts.map(async ({ page }) => {
         await workerReady(page);
-        await page.waitForFunction(() => document.documentElement.dataset.update === 'checked', null, {
-          timeout: 120000,
-        });
+        await page.waitForFunction(
+          () => document.documentElement.dataset.update === 'checked',
+          null,
+          {
+            timeout: 120000,
+          },
+        );
       }),
     );
     const sent = await relay.sent();
@@ -155,7 +164,9 @@ for (const compression of compressions) {
     `${pupils} pupils at once on one link of ${RATE / 1e6} Mbit/s and ${LATENCY} ms, from ${name}, ` +
       `headless Chromium, median of ${runs} runs (navigations begun within ${over((r) => r.spread).toFixed(0)} ms)`,
   );
-  console.log('                                median   slowest   slowest / floor   / program floor');
+  console.log(
+    '                                median   slowest   slowest / floor   / program floor',
+  );
   for (const [label, key] of [
     ['start screen', 'shown'],
     ['program ready', 'ready'],

@@ -12,7 +12,15 @@ import { describe, test } from 'node:test';
 import { siteFiles } from '../tools/site_files.mjs';
 import { workerReady } from './browser.mjs';
 import {
-  SITE, answerByKeyboard, drillEnded, drillShown, launchProfile, rightAnswer, serve, useChromium, useScratchFolder,
+  SITE,
+  answerByKeyboard,
+  drillEnded,
+  drillShown,
+  launchProfile,
+  rightAnswer,
+  serve,
+  useChromium,
+  useScratchFolder,
 } from './support.mjs';
 
 const env = useChromium();
@@ -20,7 +28,9 @@ const scratch = useScratchFolder();
 
 // The question whose right answer ends a run, as the quiz defines it.
 if (!process.env.SECTOR_DRILL_QUIZ_FACTS) {
-  throw new Error("SECTOR_DRILL_QUIZ_FACTS names the build's quiz-facts.json: run these tests with ctest");
+  throw new Error(
+    "SECTOR_DRILL_QUIZ_FACTS names the build's quiz-facts.json: run these tests with ctest",
+  );
 }
 const { lastQuestion } = JSON.parse(readFileSync(process.env.SECTOR_DRILL_QUIZ_FACTS, 'utf8'));
 
@@ -32,7 +42,12 @@ describe('installing', () => {
     const home = path.join(scratch.path, 'home');
     const context = await launchProfile(path.join(scratch.path, 'profile'), {
       viewport: { width: 415, height: 468 },
-      env: { ...process.env, HOME: home, XDG_DATA_HOME: path.join(home, 'share'), XDG_CONFIG_HOME: path.join(home, 'config') },
+      env: {
+        ...process.env,
+        HOME: home,
+        XDG_DATA_HOME: path.join(home, 'share'),
+        XDG_CONFIG_HOME: path.join(home, 'config'),
+      },
     });
     const page = context.pages()[0] ?? (await context.newPage());
     await page.goto(server.url);
@@ -69,17 +84,40 @@ describe('installing', () => {
     // fetches the icons then, and the worker keeps them.
     await page.reload();
     await drillShown(page);
-    await cdp.send('PWA.install', { manifestId: new URL(manifest.id ?? manifest.start_url, url).href });
-    await page.waitForFunction(async (wanted) => {
-      const kept = await Promise.all((await caches.keys()).map(async (name) =>
-        (await (await caches.open(name)).keys()).map((request) => new URL(request.url).pathname.slice(1))));
-      return wanted.every((icon) => kept.flat().includes(icon));
-    }, Object.keys(icons), { timeout: 20000, polling: 100 });
+    await cdp.send('PWA.install', {
+      manifestId: new URL(manifest.id ?? manifest.start_url, url).href,
+    });
+    await page.waitForFunction(
+      async (wanted) => {
+        const kept = await Promise.all(
+          (await caches.keys()).map(async (name) =>
+            (await (await caches.open(name)).keys()).map((request) =>
+              new URL(request.url).pathname.slice(1),
+            ),
+          ),
+        );
+        return wanted.every((icon) => kept.flat().includes(icon));
+      },
+      Object.keys(icons),
+      { timeout: 20000, polling: 100 },
+    );
     // Without the server, the worker gives them whole.
     await server.close();
-    assert.deepEqual(await page.evaluate(async (wanted) => Object.fromEntries(await Promise.all(wanted.map(
-      async (icon) => [icon, (await (await fetch(icon)).arrayBuffer()).byteLength])),
-    ), Object.keys(icons)), icons);
+    assert.deepEqual(
+      await page.evaluate(
+        async (wanted) =>
+          Object.fromEntries(
+            await Promise.all(
+              wanted.map(async (icon) => [
+                icon,
+                (await (await fetch(icon)).arrayBuffer()).byteLength,
+              ]),
+            ),
+          ),
+        Object.keys(icons),
+      ),
+      icons,
+    );
     await cdp.detach();
     await context.close();
   });
@@ -91,13 +129,18 @@ describe('locked down', () => {
     const context = await env.browser.newContext({ viewport: { width: 415, height: 468 } });
     const origin = new URL(server.url).origin;
     const elsewhere = [];
-    await context.route((url) => url.origin !== origin, (route) => {
-      elsewhere.push(route.request().url());
-      return route.abort();
-    });
+    await context.route(
+      (url) => url.origin !== origin,
+      (route) => {
+        elsewhere.push(route.request().url());
+        return route.abort();
+      },
+    );
     await context.addInitScript(() => {
       window.violations = [];
-      document.addEventListener('securitypolicyviolation', (e) => window.violations.push(e.violatedDirective));
+      document.addEventListener('securitypolicyviolation', (e) =>
+        window.violations.push(e.violatedDirective),
+      );
     });
     const page = await context.newPage();
     const consoleErrors = [];
@@ -125,18 +168,27 @@ describe('locked down', () => {
       local: localStorage.length,
       session: sessionStorage.length,
       databases: (await indexedDB.databases()).length,
-      caches: await Promise.all((await caches.keys()).map(async (name) =>
-        (await (await caches.open(name)).keys()).map((r) => new URL(r.url).pathname))),
+      caches: await Promise.all(
+        (await caches.keys()).map(async (name) =>
+          (await (await caches.open(name)).keys()).map((r) => new URL(r.url).pathname),
+        ),
+      ),
     }));
     const cdp = await context.newCDPSession(page);
     const { cookies } = await cdp.send('Network.getAllCookies');
     assert.deepEqual(cookies, []);
-    assert.deepEqual({ ...kept, caches: kept.caches.length }, { cookie: '', local: 0, session: 0, databases: 0, caches: 1 });
+    assert.deepEqual(
+      { ...kept, caches: kept.caches.length },
+      { cookie: '', local: 0, session: 0, databases: 0, caches: 1 },
+    );
     const files = await siteFiles(SITE);
-    for (const file of kept.caches[0]) assert.ok(files.includes(file.slice(1)), `${file} is one of the build's files`);
+    for (const file of kept.caches[0])
+      assert.ok(files.includes(file.slice(1)), `${file} is one of the build's files`);
 
     // The policy is in force: a request elsewhere is refused by the page itself.
-    await page.evaluate(() => { new Image().src = 'https://example.com/tracker.png'; });
+    await page.evaluate(() => {
+      new Image().src = 'https://example.com/tracker.png';
+    });
     await page.waitForFunction(() => window.violations.length > 0);
     assert.deepEqual(await page.evaluate(() => window.violations), ['img-src']);
     assert.deepEqual(elsewhere, []);

@@ -41,7 +41,9 @@ const files = await siteFiles(SITE);
 const named = (pattern) => files.filter((file) => pattern.test(file));
 const PROGRAM = named(/^sector-drill\.\w+\.(js|wasm)$/);
 // What the start screen shows at the window's size and density.
-const START_SCREEN = named(/^(style\.\w+\.css|fonts\/drill-pgothic-start\.\w+\.woff2|banner\.\w+\.png|credit\.\w+\.png)$/);
+const START_SCREEN = named(
+  /^(style\.\w+\.css|fonts\/drill-pgothic-start\.\w+\.woff2|banner\.\w+\.png|credit\.\w+\.png)$/,
+);
 const FACES = named(/^fonts\/drill-p?gothic\.\w+\.woff2$/);
 const MANIFEST = JSON.parse(await readFile(path.join(SITE, 'manifest.webmanifest'), 'utf8'));
 
@@ -76,13 +78,19 @@ for (const [link, slow] of [
     const program = starts(PROGRAM);
     assert.deepEqual(program.map(({ file }) => file).sort(), [...PROGRAM].sort(), 'each once');
     for (const { file, start } of program) {
-      assert.ok(start < seen.load, `${file} asked for at ${start} ms, before the load event at ${seen.load} ms`);
+      assert.ok(
+        start < seen.load,
+        `${file} asked for at ${start} ms, before the load event at ${seen.load} ms`,
+      );
     }
     const startScreen = starts(START_SCREEN);
     assert.equal(startScreen.length, START_SCREEN.length, 'the start screen loaded');
     const programAsked = Math.min(...program.map(({ start }) => start));
     for (const { file, start } of startScreen) {
-      assert.ok(start <= programAsked, `${file} at ${start} ms, before the program at ${programAsked} ms`);
+      assert.ok(
+        start <= programAsked,
+        `${file} at ${start} ms, before the program at ${programAsked} ms`,
+      );
     }
 
     // The faces: once the program has come (its start lays out text in them, a moment before it
@@ -91,19 +99,29 @@ for (const [link, slow] of [
     const faces = starts(FACES);
     assert.equal(faces.length, FACES.length, 'the faces came');
     for (const { file, start } of faces) {
-      assert.ok(start > programIn, `${file} asked for at ${start} ms, after the program came at ${programIn} ms`);
+      assert.ok(
+        start > programIn,
+        `${file} asked for at ${start} ms, after the program came at ${programIn} ms`,
+      );
     }
     assert.ok(seen.ready > 0, 'the program ran');
     const version = seen.fetched.filter(({ file }) => file.startsWith('build.txt'));
     assert.equal(version.length, 1, "the build's version asked for");
-    assert.ok(version[0].start > seen.ready, `the build's version at ${version[0].start} ms, after ready at ${seen.ready} ms`);
+    assert.ok(
+      version[0].start > seen.ready,
+      `the build's version at ${version[0].start} ms, after ready at ${seen.ready} ms`,
+    );
     assert.ok(seen.registered > seen.ready, 'the worker registered once the program was ready');
 
     // The worker has kept the build: no icon came, by the page nor by the worker.
     const icons = MANIFEST.icons.map((icon) => icon.src);
     assert.equal(icons.length, 3);
     const asked = server.requests.map((request) => request.path.slice(1));
-    assert.deepEqual(asked.filter((file) => icons.includes(file)), [], 'no icon fetched');
+    assert.deepEqual(
+      asked.filter((file) => icons.includes(file)),
+      [],
+      'no icon fetched',
+    );
     assert.ok(asked.includes(named(/^credit@2x\.\w+\.png$/)[0]), 'what the worker keeps came');
     await context.close();
     await server.close();

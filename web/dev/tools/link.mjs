@@ -121,8 +121,19 @@ export async function link(targetPort, { rate = 20e6, latency = 50, port = 0 } =
 // The link in a process of its own, in front of the server on `targetPort`: its address, the bytes
 // sent through it so far, and its end.
 export async function startLink(targetPort, { rate = 20e6, latency = 50 } = {}) {
-  const child = spawn(process.execPath, [fileURLToPath(import.meta.url), String(targetPort), '0',
-    '--rate', String(rate / 1e6), '--latency', String(latency)], { stdio: ['pipe', 'pipe', 'inherit'] });
+  const child = spawn(
+    process.execPath,
+    [
+      fileURLToPath(import.meta.url),
+      String(targetPort),
+      '0',
+      '--rate',
+      String(rate / 1e6),
+      '--latency',
+      String(latency),
+    ],
+    { stdio: ['pipe', 'pipe', 'inherit'] },
+  );
   const lines = createInterface({ input: child.stdout });
   const next = () => new Promise((resolve) => lines.once('line', resolve));
   const url = (await next()).match(/ on (\S+)/)[1];
@@ -155,6 +166,8 @@ if (process.argv[1] === fileURLToPath(import.meta.url)) {
     process.exit(2);
   }
   const relay = await link(Number(target), { rate, latency, port: Number(port) });
-  console.log(`A link of ${rate / 1e6} Mbit/s and ${latency} ms to 127.0.0.1:${target} on ${relay.url}`);
+  console.log(
+    `A link of ${rate / 1e6} Mbit/s and ${latency} ms to 127.0.0.1:${target} on ${relay.url}`,
+  );
   createInterface({ input: process.stdin }).on('line', () => console.log(relay.sent));
 }

@@ -57,9 +57,13 @@ export async function serve(root, { port = 0, hold = null, compress = false } = 
   let folder = path.resolve(root);
   const requests = [];
   let release;
-  const released = new Promise((done) => { release = done; });
+  const released = new Promise((done) => {
+    release = done;
+  });
   let heldOne;
-  const asked = new Promise((done) => { heldOne = done; });
+  const asked = new Promise((done) => {
+    heldOne = done;
+  });
   const server = createServer(async (request, response) => {
     const url = new URL(request.url, 'http://localhost');
     requests.push({ method: request.method, path: url.pathname });
@@ -91,7 +95,9 @@ export async function serve(root, { port = 0, hold = null, compress = false } = 
         'X-Content-Type-Options': 'nosniff',
         ...(compressible ? { Vary: 'Accept-Encoding' } : {}),
       };
-      const asked = request.headers['if-none-match']?.split(',').map((t) => t.trim().replace(/^W\//, ''));
+      const asked = request.headers['if-none-match']
+        ?.split(',')
+        .map((t) => t.trim().replace(/^W\//, ''));
       if (asked?.includes(`"${tag}"`)) {
         response.writeHead(304, headers).end();
         return;

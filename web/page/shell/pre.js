@@ -9,28 +9,36 @@
 Module['instantiateWasm'] = function (imports, receive) {
   var file = '@WASM_FILE@';
   var boot = window.sectorDrill;
-  fetch(file, { integrity: '@WASM_INTEGRITY@', credentials: 'same-origin' }).then(function (response) {
-    if (!response.ok) {
+  fetch(file, { integrity: '@WASM_INTEGRITY@', credentials: 'same-origin' }).then(
+    function (response) {
+      if (!response.ok) {
+        boot.fileFailed(file);
+        return;
+      }
+      var bytes = response.clone();
+      var compiled = WebAssembly.instantiateStreaming
+        ? WebAssembly.instantiateStreaming(response, imports)
+        : Promise.reject();
+      // A server that does not send application/wasm: compiled from the bytes instead.
+      compiled
+        .catch(function () {
+          return bytes.arrayBuffer().then(function (buffer) {
+            return WebAssembly.instantiate(buffer, imports);
+          });
+        })
+        .then(
+          function (result) {
+            receive(result.instance, result.module);
+          },
+          function (error) {
+            boot.wasmFailed(error);
+          }
+        );
+    },
+    function () {
       boot.fileFailed(file);
-      return;
     }
-    var bytes = response.clone();
-    var compiled = WebAssembly.instantiateStreaming
-      ? WebAssembly.instantiateStreaming(response, imports)
-      : Promise.reject();
-    // A server that does not send application/wasm: compiled from the bytes instead.
-    compiled.catch(function () {
-      return bytes.arrayBuffer().then(function (buffer) {
-        return WebAssembly.instantiate(buffer, imports);
-      });
-    }).then(function (result) {
-      receive(result.instance, result.module);
-    }, function (error) {
-      boot.wasmFailed(error);
-    });
-  }, function () {
-    boot.fileFailed(file);
-  });
+  );
   return {};
 };
 
@@ -44,7 +52,10 @@ Module['postRun'] = function () {
   // proportional one, are first needed once it is pressed: asked for now, not beside the
   // program, whose bytes they would share the link with.
   var faces = document.fonts
-    ? Promise.all([document.fonts.load('1em "Drill Gothic"'), document.fonts.load('1em "Drill PGothic"', '発')])
+    ? Promise.all([
+        document.fonts.load('1em "Drill Gothic"'),
+        document.fonts.load('1em "Drill PGothic"', '発'),
+      ])
     : Promise.resolve();
   if (!navigator.serviceWorker) return;
   // What only working offline needs after all the page shows, the faces too, so that it does not
@@ -55,10 +66,12 @@ Module['postRun'] = function () {
     else addEventListener('load', done);
   });
   var settled = function () {};
-  Promise.all([shown, faces.then(settled, settled)]).then(keepServersBuild).then(function () {
-    // For whoever watches the page: the check is over, and what it found is with the browser.
-    document.documentElement.setAttribute('data-update', 'checked');
-  });
+  Promise.all([shown, faces.then(settled, settled)])
+    .then(keepServersBuild)
+    .then(function () {
+      // For whoever watches the page: the check is over, and what it found is with the browser.
+      document.documentElement.setAttribute('data-update', 'checked');
+    });
 };
 
 // An address that no cache has seen, so that the server itself answers.
@@ -78,26 +91,32 @@ function buildOf(worker) {
 // whole. On a visit without a network, nothing changes.
 function keepServersBuild() {
   var folder = new URL('./', location.href).href;
-  var asked = fetch('build.txt?check=' + unique(), { cache: 'no-store' }).then(function (response) {
-    return response.ok ? response.text() : '';
-  }).then(function (text) {
-    text = text.trim();
-    return /^[0-9a-f]{16}$/.test(text) ? text : null;
-  });
-  return Promise.all([asked, navigator.serviceWorker.getRegistration()]).then(function (found) {
-    var build = found[0];
-    // Only this folder's own: the drill in a folder above this one has a registration that
-    // covers this page too.
-    var registration = found[1] && found[1].scope === folder ? found[1] : null;
-    if (registration) {
-      var newest = registration.installing || registration.waiting || registration.active;
-      if (!build || buildOf(newest) === build) return takeOverWhenKept(registration);
-    }
-    // A server without the build's version: the worker as it has it.
-    var script = build ? 'sw.js?build=' + build + '&check=' + unique() : 'sw.js';
-    keepRedirect();
-    return navigator.serviceWorker.register(script, { updateViaCache: 'none' }).then(takeOverWhenKept);
-  }).catch(function () {});
+  var asked = fetch('build.txt?check=' + unique(), { cache: 'no-store' })
+    .then(function (response) {
+      return response.ok ? response.text() : '';
+    })
+    .then(function (text) {
+      text = text.trim();
+      return /^[0-9a-f]{16}$/.test(text) ? text : null;
+    });
+  return Promise.all([asked, navigator.serviceWorker.getRegistration()])
+    .then(function (found) {
+      var build = found[0];
+      // Only this folder's own: the drill in a folder above this one has a registration that
+      // covers this page too.
+      var registration = found[1] && found[1].scope === folder ? found[1] : null;
+      if (registration) {
+        var newest = registration.installing || registration.waiting || registration.active;
+        if (!build || buildOf(newest) === build) return takeOverWhenKept(registration);
+      }
+      // A server without the build's version: the worker as it has it.
+      var script = build ? 'sw.js?build=' + build + '&check=' + unique() : 'sw.js';
+      keepRedirect();
+      return navigator.serviceWorker
+        .register(script, { updateViaCache: 'none' })
+        .then(takeOverWhenKept);
+    })
+    .catch(function () {});
 }
 
 // The folder's address without its slash, as a pupil may type it, is outside the worker's scope:
