@@ -9,19 +9,21 @@
 // highest priority, and does nothing with them (ready in the first frame once both have come
 // and the start screen is whole). On this machine, and under Lighthouse's mobile profile: 4x
 // slower CPU, 150 ms round trip, 1.6 Mbit/s down, 750 kbit/s up; from a server that sends the
-// files as they are, as Debian's nginx does all but HTML, and from one that compresses them, as
-// docs/web-server.md sets servers up. Runs are interleaved; prints medians and quartiles in
-// milliseconds.
+// files as they are, and from one that compresses them as docs/web-server.md sets servers up.
+// With --before, another build of the drill too (an older commit's, say), against the same
+// floors. Runs are interleaved; prints medians and quartiles in milliseconds.
 //
 //   node web/dev/bench/load_time.mjs SITE [RUNS] [--profile desktop|mobile] [--server plain|gzip]
+//       [--before OTHER_SITE]
 
 import { cp, mkdir, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import os from 'node:os';
 import path from 'node:path';
 
-import { siteFiles } from '../tools/site_files.mjs';
 import { launch, workerReady } from '../tests/browser.mjs';
+import { MOBILE, throttle } from '../tools/mobile_profile.mjs';
 import { serve } from '../tools/serve.mjs';
+import { siteFiles } from '../tools/site_files.mjs';
 
 const args = process.argv.slice(2);
 const option = (name, all) => {
@@ -30,10 +32,16 @@ const option = (name, all) => {
 };
 const profiles = option('--profile', ['desktop', 'mobile']);
 const compressions = option('--server', ['plain', 'gzip']);
+const [before] = option('--before', [null]);
 const [site, runs = '15'] = args;
-if (!site || profiles.some((p) => !['desktop', 'mobile'].includes(p)) ||
-  compressions.some((c) => !['plain', 'gzip'].includes(c))) {
-  console.error('usage: load_time.mjs SITE [RUNS] [--profile desktop|mobile] [--server plain|gzip]');
+if (
+  !site ||
+  profiles.some((p) => !['desktop', 'mobile'].includes(p)) ||
+  compressions.some((c) => !['plain', 'gzip'].includes(c))
+) {
+  console.error(
+    'usage: load_time.mjs SITE [RUNS] [--profile desktop|mobile] [--server plain|gzip] [--before OTHER_SITE]',
+  );
   process.exit(2);
 }
 
@@ -44,17 +52,25 @@ function watchFrames() {
   const whole = () => {
     const start = document.getElementById('Command1');
     // The start screen's own face; the rest of the proportional face comes later.
-    return start !== null && [...document.fonts].some((f) => f.unicodeRange !== 'U+0-10FFFF' && f.status === 'loaded') &&
-      [...document.images].every((i) => i.complete && i.naturalWidth > 0);
+    return (
+      start !== null &&
+      [...document.fonts].some((f) => f.unicodeRange !== 'U+0-10FFFF' && f.status === 'loaded') &&
+      [...document.images].every((i) => i.complete && i.naturalWidth > 0)
+    );
   };
   const blank = () => document.body !== null;
   // The floor's program: both files in whole.
-  const fetched = () => window.program_.every((file) => performance.getEntriesByName(new URL(file, location.href).href)
-    .some((entry) => entry.responseEnd > 0));
-  const watch = (shown) => new Promise((resolve) => {
-    const tick = (time) => (shown() ? resolve(time) : requestAnimationFrame(tick));
-    requestAnimationFrame(tick);
-  });
+  const fetched = () =>
+    window.program_.every((file) =>
+      performance
+        .getEntriesByName(new URL(file, location.href).href)
+        .some((entry) => entry.responseEnd > 0),
+    );
+  const watch = (shown) =>
+    new Promise((resolve) => {
+      const tick = (time) => (shown() ? resolve(time) : requestAnimationFrame(tick));
+      requestAnimationFrame(tick);
+    });
   const ready = {
     drill: () => document.documentElement.dataset.drill === 'started',
     floor: () => whole() && fetched(),
@@ -70,8 +86,10 @@ const blankDir = path.join(scratch, 'blank');
 const staticDir = path.join(scratch, 'static');
 const floorDir = path.join(scratch, 'floor');
 await mkdir(blankDir);
-await writeFile(path.join(blankDir, 'index.html'),
-  '<!DOCTYPE html><html lang="ja"><head><meta charset="utf-8"><title>blank</title></head><body></body></html>\n');
+await writeFile(
+  path.join(blankDir, 'index.html'),
+  '<!DOCTYPE html><html lang="ja"><head><meta charset="utf-8"><title>blank</title></head><body></body></html>\n',
+);
 // The static copy: the same folder, its page without its scripts and without asking for the
 // program, as it is before the program comes. The mark the start-up watch sets, without which
 // the page shows no drill.
@@ -81,15 +99,23 @@ const page = (await readFile(path.join(site, 'index.html'), 'utf8'))
   .replace('<html lang="ja">', '<html lang="ja" data-drill="loading">');
 const files = await siteFiles(site);
 const program = ['.js', '.wasm'].map((end) => files.find((file) => file.endsWith(end)));
-for (const [dir, head] of [[staticDir, ''], [floorDir,
+const asEarlyAsCanBe =
   `<link rel="preload" href="${program[0]}" as="script">` +
-  `<link rel="preload" href="${program[1]}" as="fetch" crossorigin>`]]) {
+  `<link rel="preload" href="${program[1]}" as="fetch" crossorigin>`;
+for (const [dir, head] of [
+  [staticDir, ''],
+  [floorDir, asEarlyAsCanBe],
+]) {
   await cp(site, dir, { recursive: true });
-  await writeFile(path.join(dir, 'index.html'), page.replace('<meta charset="utf-8">', `<meta charset="utf-8">${head}`));
+  await writeFile(
+    path.join(dir, 'index.html'),
+    page.replace('<meta charset="utf-8">', `<meta charset="utf-8">${head}`),
+  );
 }
 
 const browser = await launch();
 const folders = { blank: blankDir, static: staticDir, floor: floorDir, drill: site };
+if (before) folders.before = before;
 const servers = {};
 for (const compression of compressions) {
   for (const [kind, dir] of Object.entries(folders)) {
@@ -97,21 +123,13 @@ for (const compression of compressions) {
   }
 }
 
-async function throttle(target, profile) {
-  if (profile !== 'mobile') return;
-  const cdp = await target.context().newCDPSession(target);
-  await cdp.send('Network.enable');
-  await cdp.send('Network.emulateNetworkConditions', {
-    offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 750e3 / 8,
-  });
-  await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
-}
-
 async function times(context, url, kind, profile) {
-  await context.addInitScript(`window.kind = ${JSON.stringify(kind)}; window.program_ = ${JSON.stringify(program)}; ` +
-    `(${watchFrames})();`);
+  await context.addInitScript(
+    `window.kind = ${JSON.stringify(kind)}; window.program_ = ${JSON.stringify(program)}; ` +
+      `(${watchFrames})();`,
+  );
   const target = await context.newPage();
-  await throttle(target, profile);
+  if (profile === 'mobile') await throttle(target);
   await target.goto(url);
   const shown = await target.evaluate(() => window.frames_.shown);
   const ready = await target.evaluate(() => window.frames_.ready);
@@ -125,9 +143,16 @@ const quantile = (values, q) => {
 };
 const ms = (v) => (v === undefined ? '' : v.toFixed(1)).padStart(7);
 
-const KINDS = [['blank', 'blank page'], ['static', 'static copy of the start screen'],
-  ['floor', 'static copy, fetching the program'], ['drill', 'drill, first visit'],
-  ['offline', 'drill, offline from its worker']];
+const KINDS = [
+  ['blank', 'blank page'],
+  ['static', 'static copy of the start screen'],
+  ['floor', 'static copy, fetching the program'],
+  ['drill', 'drill, first visit'],
+  ...(before ? [['before', 'the other build, first visit']] : []),
+  ['offline', 'drill, offline from its worker'],
+];
+// The page each kind is: the other build is a drill too.
+const as = (kind) => (kind === 'before' ? 'drill' : kind);
 
 for (const profile of profiles) {
   for (const compression of compressions) {
@@ -144,9 +169,9 @@ for (const profile of profiles) {
     const kinds = Object.fromEntries(KINDS.map(([kind]) => [kind, []]));
     for (let i = 0; i < Number(runs) + 1; ++i) {
       const row = {};
-      for (const kind of ['blank', 'static', 'floor', 'drill']) {
+      for (const [kind] of KINDS.filter(([kind]) => kind !== 'offline')) {
         const context = await browser.newContext();
-        row[kind] = await times(context, served(kind), kind, profile);
+        row[kind] = await times(context, served(kind), as(kind), profile);
         await context.close();
       }
       row.offline = await times(offline, served('drill'), 'drill', profile);
@@ -155,23 +180,38 @@ for (const profile of profiles) {
     }
     await offline.close();
 
-    const name = profile === 'mobile'
-      ? 'under the mobile profile (4x CPU, 150 ms, 1.6 Mbit/s)' : 'on this machine';
-    const server = compression === 'gzip' ? 'a server that compresses' : 'a server that does not compress';
-    console.log(`navigation to the first frame of the whole start screen, headless Chromium, ${name}, ` +
-      `from ${server}, ${runs} runs each`);
+    const name = profile === 'mobile' ? MOBILE.name : 'on this machine';
+    const server =
+      compression === 'gzip' ? 'a server that compresses' : 'a server that does not compress';
+    console.log(
+      `navigation to the first frame of the whole start screen, headless Chromium, ${name}, ` +
+        `from ${server}, ${runs} runs each`,
+    );
     console.log('                                          start screen             program ready');
-    console.log('                                   median      q1      q3   median      q1      q3');
-    const median = (kind, what) => quantile(kinds[kind].map((t) => t[what]), 0.5);
+    console.log(
+      '                                   median      q1      q3   median      q1      q3',
+    );
+    const median = (kind, what) =>
+      quantile(
+        kinds[kind].map((t) => t[what]),
+        0.5,
+      );
     for (const [kind, label] of KINDS) {
       const shown = kinds[kind].map((t) => t.shown);
       const ready = kinds[kind].map((t) => t.ready).filter((t) => t !== null);
       const cells = [0.5, 0.25, 0.75].map((q) => ms(quantile(shown, q))).join(' ');
-      const readyCells = ready.length ? [0.5, 0.25, 0.75].map((q) => ms(quantile(ready, q))).join(' ') : '';
+      const readyCells = ready.length
+        ? [0.5, 0.25, 0.75].map((q) => ms(quantile(ready, q))).join(' ')
+        : '';
       console.log(`${label.padEnd(32)} ${cells}  ${readyCells}`);
     }
-    console.log(`drill / static copy, start screen, first visit: ${(median('drill', 'shown') / median('static', 'shown')).toFixed(3)}`);
-    console.log(`drill / floor, program ready, first visit:      ${(median('drill', 'ready') / median('floor', 'ready')).toFixed(3)}`);
+    for (const kind of before ? ['drill', 'before'] : ['drill']) {
+      const label = kind === 'drill' ? 'drill' : 'the other build';
+      const start = median(kind, 'shown') / median('static', 'shown');
+      const ready = median(kind, 'ready') / median('floor', 'ready');
+      console.log(`${label} / static copy, start screen, first visit: ${start.toFixed(3)}`);
+      console.log(`${label} / floor, program ready, first visit:      ${ready.toFixed(3)}`);
+    }
     console.log();
   }
 }

@@ -7,11 +7,14 @@
 import { readFile } from 'node:fs/promises';
 import path from 'node:path';
 
+// A list of the worker's; WHEN_ASKED may be missing, in a build from before it kept the icons so.
 async function listed(site, name) {
   const worker = await readFile(path.join(site, 'sw.js'), 'utf8');
-  const list = worker.match(new RegExp(`const ${name} = new Map\\(Object\\.entries\\((\\{.*\\})\\)\\);`))?.[1];
-  if (!list) throw new Error(`no ${name} in ${site}/sw.js`);
-  return new Map(Object.entries(JSON.parse(list)));
+  const list = worker.match(
+    new RegExp(`const ${name} = new Map\\(Object\\.entries\\((\\{.*\\})\\)\\);`),
+  )?.[1];
+  if (!list && name === 'FILES') throw new Error(`no ${name} in ${site}/sw.js`);
+  return new Map(Object.entries(JSON.parse(list ?? '{}')));
 }
 
 // Every file the page may load, with its digest.
