@@ -1,21 +1,34 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The sector-drill authors
 # SPDX-License-Identifier: MIT
-# Installs what is missing, builds, and runs every test headless: desktop, browser and Windows.
+# Installs what is missing, builds, and runs every test headless: desktop, browser and Windows,
+# then the release. The fast checks come first (the desktop tree's unit tests and the checks of
+# the sources: layout, static analysis, linters, licences), so that a slip is told in minutes;
+# with --fast, they are all it runs.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
 
-# All in one go, so that a user without root is told everything to install at once.
 web_test_packages=("${WEB_TEST_PACKAGES[@]}")
 command -v npm >/dev/null || web_test_packages+=(npm)
-install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${DEB_PACKAGES[@]}" "${WEB_PACKAGES[@]}" \
-    "${web_test_packages[@]}" "${WIN_PACKAGES[@]}"
-install_web_test_tools
-build_preset desktop
-ctest --preset desktop -j "$(nproc)"
+everything=("${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${DEB_PACKAGES[@]}" "${WEB_PACKAGES[@]}"
+    "${web_test_packages[@]}" "${WIN_PACKAGES[@]}" "${RELEASE_PACKAGES[@]}")
+# A user who cannot install is told everything that is missing at once.
+can_install || install_missing "${everything[@]}"
 
-# The page, compiled to WebAssembly, driven in headless Chromium.
+# The fast stage.
+install_missing "${BUILD_PACKAGES[@]}" "${FAST_PACKAGES[@]}"
+install_npm_packages
+build_preset desktop
+ctest --preset fast -j "$(nproc)"
+[ "${1:-}" != --fast ] || exit 0
+
+install_missing "${everything[@]}"
+install_web_test_tools
+# The rest of the desktop tree; the release tests come last.
+ctest --preset desktop -j "$(nproc)" -LE 'unit|lint|release'
+
+# The page, compiled to WebAssembly, driven in headless Chromium, Firefox and WebKit.
 build_web
 ctest --preset web -j "$(nproc)"
 
@@ -27,3 +40,7 @@ ctest --preset sanitizers -j "$(nproc)"
 # The Windows program, cross-compiled with mingw-w64, and its tests under Wine.
 build_preset windows
 ctest --preset windows -j "$(nproc)"
+
+# The release: ./release.sh's files built twice and compared, then installed and played as
+# schools take them (a clean Debian root, Wine, nginx and Chromium); docs/releasing.md.
+ctest --preset desktop -L release -j "$(nproc)"

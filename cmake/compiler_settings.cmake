@@ -20,3 +20,21 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
 elseif(MSVC)
   add_compile_options(/W4 /permissive-)
 endif()
+
+# Reproducible builds: the same sources give the same bytes in any folder. No path of the source
+# or build tree reaches an object, its debug information or a __FILE__; the tree's own folder is
+# written ".", the build tree's mapped last so that it wins where it lies inside the source.
+if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+  add_compile_options(
+    "-ffile-prefix-map=${PROJECT_SOURCE_DIR}=."
+    "-ffile-prefix-map=${PROJECT_BINARY_DIR}=.")
+endif()
+if(WIN32 AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # A PE header's time stamp of 0, and so a checksum that depends on the code alone: Windows
+  # reads neither to load a program.
+  add_link_options(-Wl,--no-insert-timestamp)
+elseif(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT EMSCRIPTEN)
+  # The GNU build ID, a hash of the linked file, which with no path in the file is the same
+  # from build to build; Debian's tools find the detached debug information by it.
+  add_link_options(-Wl,--build-id=sha1)
+endif()

@@ -100,7 +100,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         before = now;
     }
-    if (controls.ended && (form.questionNo() != 100 || controls.messages.size() != 1)) {
+    if (controls.ended &&
+        (form.questionNo() != quiz::Form1::kLastQuestion || controls.messages.size() != 1)) {
         std::fprintf(stderr, "ended on question %d\n", form.questionNo());
         std::abort();
     }

@@ -3,7 +3,7 @@
 # Shared set-up of ./run.sh and ./test.sh: installs the Debian packages that are missing and
 # configures and builds the trees of CMakePresets.json. Sourced by them;
 # run as `bash scripts/setup.sh LIST...`, it prints the packages of the named lists (build, test,
-# deb, web, web-test, win) for those who install by hand.
+# deb, web, web-test, win, release) for those who install by hand.
 
 install_missing() {
     local missing=()
@@ -39,10 +39,11 @@ BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools
     qt6-qpa-plugins fonts-ipafont-gothic libgl-dev)
 # What the tests need besides; the screen reader Orca, its speech and a window manager for the
 # test through Orca; qt6ct for a dark desktop theme; weston and Qt's Wayland plugin; the checks
-# of the sources' layout and licences.
+# of the sources' layout and licences, the static analysis of the C++ and the linters of the
+# shell and Python scripts.
 TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xauth xdotool x11-apps x11-utils imagemagick
     desktop-file-utils appstream python3-pyatspi dbus-daemon at-spi2-core
-    valgrind clang libclang-rt-dev clang-format reuse git
+    valgrind clang libclang-rt-dev clang-format clang-tidy shellcheck black flake8 reuse git
     orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng openbox qt6ct weston qt6-wayland)
 # What building the Debian package needs: dpkg-shlibdeps, which computes its dependencies on
 # shared libraries, and file, which CPack uses to find the binaries to give it.
@@ -68,14 +69,35 @@ WIN_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix wine wine64 fonts-win
     fonts-ipafont-gothic python3 xvfb xauth xdotool x11-apps x11-utils imagemagick
     wixl msitools osslsigncode openssl)
 
-install_web_test_tools() {
-    install_missing "${WEB_TEST_PACKAGES[@]}"
+# What the release tests need besides (./release.sh itself needs only the lists above): a clean
+# Debian root to install the package into (mmdebstrap), a clock three days on for the second
+# build (faketime), the account of a difference between the two (diffoscope-minimal), and the
+# throw-away OpenPGP key that signs the checksums (gnupg).
+RELEASE_PACKAGES=(mmdebstrap faketime diffoscope-minimal gnupg)
+# What the fast checks need of the test list: GoogleTest for the unit tests, the layout and
+# licence checks, the desktop files' validators, and the static analysis and linters (the
+# JavaScript's come from npm).
+FAST_PACKAGES=(libgtest-dev libgmock-dev clang-format reuse git desktop-file-utils appstream
+    clang-tidy shellcheck black flake8)
+
+# can_install: whether install_missing can install, as root or through sudo.
+can_install() {
+    [ "$(id -u)" -eq 0 ] || command -v sudo >/dev/null
+}
+
+# install_npm_packages: the npm packages of web/dev/package-lock.json (the browser drivers, the
+# JavaScript's linters), once for each change of the lock file.
+install_npm_packages() {
     command -v npm >/dev/null || install_missing npm
-    # The browser driver, from npm, once for each change of the lock file.
     if ! cmp -s web/dev/package-lock.json web/dev/node_modules/.installed-from; then
         (cd web/dev && npm ci --no-audit --no-fund --ignore-scripts)
         cp web/dev/package-lock.json web/dev/node_modules/.installed-from
     fi
+}
+
+install_web_test_tools() {
+    install_missing "${WEB_TEST_PACKAGES[@]}"
+    install_npm_packages
 }
 
 # build_preset NAME [CMAKE OPTIONS]: configures and builds the tree of that preset of
@@ -105,7 +127,8 @@ if [ "${BASH_SOURCE[0]}" = "$0" ]; then
         web) packages+=("${WEB_PACKAGES[@]}") ;;
         web-test) packages+=("${WEB_TEST_PACKAGES[@]}" npm) ;;
         win) packages+=("${WIN_PACKAGES[@]}") ;;
-        *) echo "no list $list; the lists are build, test, deb, web, web-test, win" >&2; exit 2 ;;
+        release) packages+=("${RELEASE_PACKAGES[@]}") ;;
+        *) echo "no list $list; the lists are build, test, deb, web, web-test, win, release" >&2; exit 2 ;;
         esac
     done
     printf '%s\n' "${packages[@]}" | sort -u | paste -sd ' '

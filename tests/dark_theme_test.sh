@@ -7,6 +7,7 @@
 # canvas with the figure drawn in black, the yellow boxes and the red question number. With
 # SHOTS=DIR set, the screenshots are kept there.
 # Usage: dark_theme_test.sh PATH_TO_PROGRAM
+# shellcheck source-path=SCRIPTDIR
 set -euo pipefail
 program=$1
 here=$(dirname "$0")
@@ -27,8 +28,9 @@ pids+=($!)
 xid=$(wait_for_window "$!")
 
 source "$here/screenshots.sh"
+painted() { pixel_is "$1" 2 2 c0ffc0 && pixel_is "$1" 100 200 ffffc0; }
 
-shot dark-before-start
+shot_until dark-before-start "the window's first frame" painted dark-before-start
 # The theme is in force: the start button's face, inside its caption's row, is dark.
 [ "$(lightest dark-before-start 12 84 20 20)" -lt 50 ] ||
     fail "the start button is not dark: the theme did not reach the window"
@@ -36,8 +38,8 @@ expect_pixel dark-before-start 2 2 c0ffc0 "window background"
 expect_pixel dark-before-start 100 200 ffffc0 "canvas"
 
 xdotool key --window "$xid" space
-sleep 0.5
-shot dark-question
+# The figure is drawn in the same frame as the question number uncovered.
+shot_until dark-question "the first question" pixel_is dark-question 12 85 ff0000
 # The figure's circle always passes straight above its centre, (206, 238) in the window, 78 px
 # up; both radii start at the centre.
 [ "$(darkest dark-question 200 155 13 9)" -lt 25 ] ||
@@ -49,4 +51,5 @@ expect_pixel dark-question 146 362 ffff00 "numerator box's yellow"
 expect_pixel dark-question 146 402 ffff00 "denominator box's yellow"
 [ "$(darkest dark-question 146 380 40 4)" -lt 10 ] || fail "the answer's bar is not black"
 
-[ "$failures" -eq 0 ] && echo "dark theme: all passed" || exit 1
+[ "$failures" -eq 0 ] || exit 1
+echo "dark theme: all passed"

@@ -6,6 +6,7 @@
 # menu entry's StartupWMClass names. Without a window manager the window sits at (0, 0) with no
 # frame. With SHOTS=DIR set, the screenshots are kept there.
 # Usage: e2e_xvfb.sh PATH_TO_PROGRAM
+# shellcheck source-path=SCRIPTDIR
 set -euo pipefail
 program=$1
 here=$(dirname "$0")
@@ -18,10 +19,15 @@ pids+=("$program_pid")
 xid=$(wait_for_window "$program_pid")
 
 source "$here/screenshots.sh"
-press() {  # press KEY...: keys into the window, then let it settle
+press() {  # press KEY...: keys into the window
     xdotool key --window "$xid" --delay 30 "$@"
-    sleep 0.2
 }
+# The numerator box's ink: a digit, 70 pixels for the thinnest, 1, or when it is empty the
+# caret alone, 31.
+numerator_ink() { dark_pixels "$1" 144 360 49 33; }
+numerator_typed() { [ "$(numerator_ink "$1")" -ge 50 ]; }
+numerator_empty() { [ "$(numerator_ink "$1")" -lt 50 ]; }
+painted() { pixel_is "$1" 2 2 c0ffc0 && pixel_is "$1" 100 200 ffffc0; }
 
 # The caption as UTF-8 bytes, compared byte for byte so that no locale is needed to read it.
 bytes() { od -An -v -tx1 | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'; }
@@ -33,8 +39,9 @@ expected='ミルポコ…割合を当てよう！'
 # A dock ties the window to its menu entry by the class half of WM_CLASS.
 wm_class=$(xprop -id "$xid" -notype WM_CLASS | sed -n 's/^WM_CLASS = "[^"]*", "\([^"]*\)"$/\1/p')
 startup_wm_class=$(sed -n 's/^StartupWMClass=//p' "$here/../packaging/org.sectordrill.SectorDrill.desktop")
-[ -n "$wm_class" ] && [ "$wm_class" = "$startup_wm_class" ] ||
+if [ -z "$wm_class" ] || [ "$wm_class" != "$startup_wm_class" ]; then
     fail "WM_CLASS's class is '$wm_class', the menu entry's StartupWMClass '$startup_wm_class'"
+fi
 
 # The window icon, set just after the first frame, at every size of the icon theme.
 icon_sizes() {
@@ -52,7 +59,7 @@ done
 read -r width height < <(xwininfo -id "$xid" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w, h}')
 [ "$width x $height" = "415 x 468" ] || fail "client area is $width x $height"
 
-shot before
+shot_until before "the window's first frame" painted before
 green=c0ffc0
 expect_pixel before 2 2 "$green" "window background"
 expect_pixel before 60 380 "$green" "answer row before the start"
@@ -60,9 +67,7 @@ expect_pixel before 100 200 ffffc0 "blank canvas"
 [ "$(pixel before 12 108)" != ff0000 ] || fail "the question number shows through the start button"
 
 xdotool mousemove --window "$xid" 200 96 click 1
-sleep 0.3
-shot started
-expect_pixel started 12 108 ff0000 "question number uncovered"
+shot_until started "the question number uncovered" pixel_is started 12 108 ff0000
 expect_pixel started 150 362 ffff00 "numerator box"
 expect_pixel started 150 430 ffff00 "denominator box"
 expect_pixel started 60 380 "$green" "hint still hidden"
@@ -71,15 +76,18 @@ expect_pixel started 60 380 "$green" "hint still hidden"
 
 # A wrong answer: 999 in the numerator box, Enter to the judge button, Enter to judge.
 press 9 9 9 Return Return
-shot wrong
-expect_pixel wrong 10 430 ffff00 "hint shown after a miss"
+shot_until wrong "the hint after a miss" pixel_is wrong 10 430 ffff00
 expect_pixel wrong 50 396 000000 "hint bar"
 
-# The first ten questions ask for a numerator from 1 to 5: the right one hides the hint.
+# The first questions ask for a numerator from 1 to 5: the right one hides the hint. Each digit
+# is seen in the box before it is judged, and the box seen emptied by the judgement.
 right=""
 for n in 1 2 3 4 5; do
-    press "$n" Return Return
-    shot right
+    press "$n" Return
+    shot_until typed "the digit $n in the numerator box" numerator_typed typed || break
+    press Return
+    shot_until right "the numerator box emptied by the judgement of $n" numerator_empty right ||
+        break
     if [ "$(pixel right 10 430)" = "$green" ]; then
         right=$n
         break

@@ -17,6 +17,9 @@ using quiz_test::FakeControls;
 using quiz_test::ScriptedRandom;
 using Log = std::vector<std::string>;
 
+constexpr std::int16_t kLast = quiz::Form1::kLastQuestion;
+constexpr std::int16_t kGivenUpTo = quiz::Form1::kDenominatorGivenUpTo;
+
 const Log kHideHint = {"Label6.Visible=0",  "Label7.Visible=0",  "Label9.Visible=0",
                        "Label10.Visible=0", "Label11.Visible=0", "Label12.Visible=0",
                        "Line1.Visible=0"};
@@ -145,9 +148,9 @@ TEST_F(Form1Test, ArcEndAbove360UsesTheWholeRemainder) {
     EXPECT_EQ(form.angle(), 300);
 }
 
-TEST_F(Form1Test, FirstTenQuestionsGiveTheDenominator) {
+TEST_F(Form1Test, FirstQuestionsGiveTheDenominator) {
     start(2, 0, 1);
-    for (int n = 1; n <= 10; ++n) {
+    for (int n = 1; n <= kGivenUpTo; ++n) {
         EXPECT_EQ(form.questionNo(), n);
         EXPECT_EQ(form.mode(), 1) << "question " << n;
         EXPECT_EQ(controls.text(1), "12");
@@ -157,12 +160,12 @@ TEST_F(Form1Test, FirstTenQuestionsGiveTheDenominator) {
         answerRight();
         EXPECT_EQ(random.draws, 3 * (n + 1));
     }
-    EXPECT_EQ(form.questionNo(), 11);
+    EXPECT_EQ(form.questionNo(), kGivenUpTo + 1);
     EXPECT_EQ(form.mode(), 2);
     EXPECT_EQ(controls.text(1), "");
     EXPECT_EQ(controls.text(2), "1");
     EXPECT_EQ(controls.focus(), "Text1");
-    EXPECT_EQ(controls.caption(2), "第11問");
+    EXPECT_EQ(controls.caption(2), "第" + std::to_string(kGivenUpTo + 1) + "問");
 }
 
 TEST_F(Form1Test, EnterInTheBoxesMovesTheFocusOnly) {
@@ -215,13 +218,14 @@ TEST(Form1Judging, JudgesOneAnswer) {
         form.Form_Load();
         random.pushQuestion(1, 0, 1);
         form.Command1_Click();
-        for (int n = 1; n < 11; ++n) {  // mode 2 is possible from question 11 on
-            random.pushQuestion(c.mode, 0, n == 10 ? c.k : 1);
+        // Mode 2 is possible once the questions that give the denominator are done.
+        for (int n = 1; n <= kGivenUpTo; ++n) {
+            random.pushQuestion(c.mode, 0, n == kGivenUpTo ? c.k : 1);
             controls.type(2, "1");
             controls.type(1, "12");
             form.Command2_Click();
         }
-        ASSERT_EQ(form.questionNo(), 11);
+        ASSERT_EQ(form.questionNo(), kGivenUpTo + 1);
         ASSERT_EQ(form.angle(), quiz::kAngles[static_cast<std::size_t>(c.k)]);
         const auto clears = form.clears();
         const bool right = std::string(c.mark) == "○";
@@ -237,13 +241,13 @@ TEST(Form1Judging, JudgesOneAnswer) {
                                            : quiz::Form1::Verdict::Empty);
         EXPECT_EQ(controls.hintShown(), c.hint);
         if (right) {
-            EXPECT_EQ(form.questionNo(), 12);
+            EXPECT_EQ(form.questionNo(), kGivenUpTo + 2);
             EXPECT_EQ(form.clears(), clears + 1);
             EXPECT_EQ(controls.caption(5), std::to_string(clears + 1) + "回");
             EXPECT_EQ(form.tries(), 1);
             continue;
         }
-        EXPECT_EQ(form.questionNo(), 11);
+        EXPECT_EQ(form.questionNo(), kGivenUpTo + 1);
         EXPECT_EQ(form.clears(), clears);
         EXPECT_EQ(form.tries(), 2);
         const auto f = quiz::reduce(form.angle());
@@ -313,11 +317,11 @@ TEST_F(Form1Test, TriesStopsAtItsLargestValue) {
     EXPECT_FALSE(controls.visible("Label5"));
 }
 
-TEST_F(Form1Test, QuestionHundredEndsWithTheMessageBox) {
-    playTo(100, 2, 90, 13);  // 108°: 3/10
+TEST_F(Form1Test, LastQuestionEndsWithTheMessageBox) {
+    playTo(kLast, 2, 90, 13);  // 108°: 3/10
     answer("3", "1");
     EXPECT_EQ(controls.caption(8), "×");
-    EXPECT_EQ(form.questionNo(), 100);
+    EXPECT_EQ(form.questionNo(), kLast);
 
     const auto before = controls.log.size();
     const auto draws = random.draws;
@@ -330,11 +334,11 @@ TEST_F(Form1Test, QuestionHundredEndsWithTheMessageBox) {
     EXPECT_EQ(logSince(before), expected);
     EXPECT_EQ(random.draws, draws);
     EXPECT_TRUE(controls.ended);
-    EXPECT_EQ(form.clears(), 99);
+    EXPECT_EQ(form.clears(), kLast - 1);
 }
 
 // A whole run with misses and empty judgements, as a pupil might play it.
-TEST_F(Form1Test, PlaysThroughAHundredQuestions) {
+TEST_F(Form1Test, PlaysThroughAWholeRun) {
     unsigned state = 12345;
     const auto roll = [&](int k) {
         state = state * 1103515245u + 12345u;
@@ -344,10 +348,10 @@ TEST_F(Form1Test, PlaysThroughAHundredQuestions) {
     int firstTry = 0;
     int judged = 0;
     while (!controls.ended) {
-        ASSERT_LE(++judged, 1000);
+        ASSERT_LE(++judged, 10 * kLast);
         const int n = form.questionNo();
         ASSERT_GE(n, 1);
-        ASSERT_LE(n, 100);
+        ASSERT_LE(n, kLast);
         EXPECT_EQ(controls.caption(2), "第" + std::to_string(n) + "問");
         const auto f = quiz::reduce(form.angle());
         const int misses = (n % 7 == 0) + (n % 11 == 0) * 2;
@@ -358,7 +362,7 @@ TEST_F(Form1Test, PlaysThroughAHundredQuestions) {
                 answer("", "");
             ASSERT_EQ(form.questionNo(), n);
         }
-        if (n < 100) random.pushQuestion(1 + roll(2), roll(72) * 5, 1 + roll(22));
+        if (n < kLast) random.pushQuestion(1 + roll(2), roll(72) * 5, 1 + roll(22));
         if (misses == 0) ++firstTry;
         answer(quiz::digits(f.numerator), quiz::digits(f.denominator));
         if (!controls.ended) {
@@ -366,13 +370,13 @@ TEST_F(Form1Test, PlaysThroughAHundredQuestions) {
             EXPECT_EQ(controls.caption(5), std::to_string(firstTry) + "回");
         }
     }
-    EXPECT_EQ(form.questionNo(), 100);
+    EXPECT_EQ(form.questionNo(), kLast);
     EXPECT_EQ(form.clears(), firstTry);
     EXPECT_EQ(controls.messages, (std::vector<std::string>{"お疲れ様！"}));
     EXPECT_EQ(controls.log.back(), "End");
     EXPECT_EQ(controls.text(1), "");
     EXPECT_EQ(controls.text(2), "");
-    EXPECT_EQ(random.draws, 300);
+    EXPECT_EQ(random.draws, 3 * kLast);
     EXPECT_TRUE(random.script.empty());
 }
 

@@ -5,11 +5,14 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "tests/fake_controls.h"
+#include "tests/glyph_ink.h"
+#include "tests/layout_boxes.h"
 #include "tests/program_icon_check.h"
 #include "window/assets.h"
 #include "window/canvas.h"
@@ -55,6 +58,28 @@ TEST(HiDpi, WindowAndFigureAtTwiceTheDensity) {
         if (qGray(p) >= 128) {
             EXPECT_EQ(p, 0xFFFFFFC0u) << "soft edge at " << dy;
         }
+    }
+}
+
+// At twice the density, two fullwidth digits committed by an input method are drawn whole in
+// either box, in the box's place and size, as at plain density (window_test.cpp).
+TEST(HiDpi, FullwidthDigitsDrawnWholeInEitherBox) {
+    quiz_test::ScriptedRandom random;
+    Form1Window window(&random);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    random.pushQuestion(1, 40, 19);
+    QTest::mouseClick(window.control("Command1"), Qt::LeftButton);
+    for (const char* name : {"Text2", "Text1"}) {
+        SCOPED_TRACE(name);
+        auto* box = qobject_cast<QLineEdit*>(window.control(name));
+        ASSERT_NE(box, nullptr);
+        box->clear();
+        window_test::commitInto(*box, QStringLiteral("３６"));
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_EQ(box->grab().devicePixelRatio(), 2);
+        EXPECT_EQ(box->geometry(), quiz_test::layoutBox(name));
+        window_test::expectDrawnWhole(*box, {QStringLiteral("３"), QStringLiteral("６")});
     }
 }
 

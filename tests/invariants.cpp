@@ -42,7 +42,12 @@ std::string brokenInvariant(const ScreenState& now, const ScreenState& before, b
     for (const char* name : kAnswer) {
         if (!shown(name)) return std::string(name) + " hidden after the start";
     }
-    if (now.questionNo < 1 || now.questionNo > 100) return "question number out of 1 to 100";
+    if (now.questionNo < 1 || now.questionNo > quiz::Form1::kLastQuestion) {
+        return "question number out of 1 to " + std::to_string(quiz::Form1::kLastQuestion);
+    }
+    if (now.questionNo <= quiz::Form1::kDenominatorGivenUpTo && now.mode != 1) {
+        return "question " + std::to_string(now.questionNo) + " does not give the denominator";
+    }
     if (now.label2 != "第" + std::to_string(now.questionNo) + "問") {
         return "Label2 reads " + now.label2 + " on question " + std::to_string(now.questionNo);
     }

@@ -3,6 +3,7 @@
 """What the tests through Orca share: Orca's words read from its debug log as it grows, the keys
 a pupil presses through xdotool, and the words of a question."""
 
+import os
 import re
 import subprocess
 import time
@@ -49,11 +50,29 @@ class Speech:
                     self.offset = i + 1
                     return match
             time.sleep(0.05)
-        unheard = "Orca never said %s (%s); it said: %r" % (what, pattern, self.lines()[self.offset:])
+        offset = self.offset
+        unheard = "Orca never said %s (%s); it said: %r" % (what, pattern, self.lines()[offset:])
         if self.required:
             raise SystemExit("FAIL: " + unheard)
         print("  " + unheard)
         return None
+
+    def wait_quiet(self, quiet=1.0, timeout=20):
+        """Waits until Orca is idle: its log has not grown for `quiet` seconds. Gives whether it
+        was, within the timeout."""
+        deadline = time.monotonic() + timeout
+        size, since = -1, time.monotonic()
+        while time.monotonic() < deadline:
+            try:
+                now = os.path.getsize(self.path)
+            except FileNotFoundError:
+                now = 0
+            if now != size:
+                size, since = now, time.monotonic()
+            elif time.monotonic() - since >= quiet:
+                return True
+            time.sleep(0.05)
+        return False
 
     def since(self, start):
         return self.lines()[start:]

@@ -5,17 +5,21 @@ the keys a pupil plays with (and Orca's own command for the window title), and e
 worked out from what Orca said. Checks the words Orca spoke at each step, from the SPEECH OUTPUT
 lines of its debug log: the question, a wrong answer, an empty one, right answers with and
 without the count rising, questions where the numerator is given, and the closing message.
+The run's length and the questions that give the denominator come from the build, in
+SECTOR_DRILL_LAST_QUESTION and SECTOR_DRILL_DENOMINATOR_GIVEN_UP_TO.
 Usage: orca_test.py PROGRAM LOG (under an X server, a window manager and the buses of assistive
 technology, with speech going to a silent audio device)."""
 
 import math
+import os
 import re
 import subprocess
 import sys
-import time
 
 from orca_speech import QUESTION, Speech, keys, typed
 
+LAST = int(os.environ["SECTOR_DRILL_LAST_QUESTION"])
+GIVEN_UP_TO = int(os.environ["SECTOR_DRILL_DENOMINATOR_GIVEN_UP_TO"])
 failures = []
 
 
@@ -25,19 +29,23 @@ def check(ok, what):
         print("FAIL:", what)
 
 
-
-
 class Question:
     def __init__(self, match):
         self.number = int(match.group(1))
-        self.given, self.given_value, self.asked = match.group(2), int(match.group(3)), match.group(4)
+        self.given, self.given_value, self.asked = (
+            match.group(2),
+            int(match.group(3)),
+            match.group(4),
+        )
         self.angle = int(match.group(5))
         g = math.gcd(self.angle, 360)
         self.numerator, self.denominator = self.angle // g, 360 // g
         expected = self.denominator if self.given == "分母" else self.numerator
-        check(self.given_value == expected and self.given != self.asked,
-              "question %d: %s is %d for %d°" % (self.number, self.given, self.given_value,
-                                                 self.angle))
+        check(
+            self.given_value == expected and self.given != self.asked,
+            "question %d: %s is %d for %d°"
+            % (self.number, self.given, self.given_value, self.angle),
+        )
 
     def answer(self, value):
         """Types into the box that has the focus and goes on to 判定 with Enter, as the pupil
@@ -55,9 +63,16 @@ def main():
     speech = Speech(log)
     # Orca's debug file is written block by block; on a terminal Python writes it line by line,
     # so Orca runs under script(1) with the log as its terminal.
-    orca = subprocess.Popen(["script", "-qfec", "/usr/bin/python3 /usr/bin/orca "
-                             "--debug-file=/dev/tty -u \"$ORCA_PREFS\"", log],
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    orca = subprocess.Popen(
+        [
+            "script",
+            "-qfec",
+            "/usr/bin/python3 /usr/bin/orca " '--debug-file=/dev/tty -u "$ORCA_PREFS"',
+            log,
+        ],
+        stdout=subprocess.DEVNULL,
+        stderr=subprocess.DEVNULL,
+    )
     drill = None
     try:
         speech.wait(r"Screen reader on\.", "that it is on", timeout=40)
@@ -68,20 +83,37 @@ def main():
 
         # The title on Orca's command for it, Insert (Orca's key) with the keypad's Enter, once
         # Orca is idle. Should Qt not learn in time that Orca took the key, the key reaches the
-        # start button as well, which then starts the quiz as the space bar would.
-        time.sleep(1.5)
-        subprocess.run(["xdotool", "keydown", "Insert", "sleep", "0.1", "key", "KP_Enter",
-                        "sleep", "0.1", "keyup", "Insert"], check=True)
+        # start button as well, which then starts the quiz as the space bar would: once Orca is
+        # idle again, the space bar starts it unless that question was heard.
+        speech.wait_quiet()
+        subprocess.run(
+            [
+                "xdotool",
+                "keydown",
+                "Insert",
+                "sleep",
+                "0.1",
+                "key",
+                "KP_Enter",
+                "sleep",
+                "0.1",
+                "keyup",
+                "Insert",
+            ],
+            check=True,
+        )
         speech.wait(r"ミルポコ…割合を当てよう！", "the title on its command")
-        time.sleep(1.5)
+        speech.wait_quiet()
         if not any(re.fullmatch(QUESTION, line) for line in speech.since(speech.offset)):
             keys("space")
         question = Question(speech.wait(QUESTION, "the first question"))
         check(question.number == 1 and question.asked == "分子", "question 1 asks the numerator")
 
         question.answer(question.numerator + question.denominator)
-        speech.wait(r"不正解。ヒントは%d°/360°。分子を入れてください。" % question.angle,
-                    "the wrong answer with the hint and the box to fill")
+        speech.wait(
+            r"不正解。ヒントは%d°/360°。分子を入れてください。" % question.angle,
+            "the wrong answer with the hint and the box to fill",
+        )
         question.answer(None)
         speech.wait(r"未入力。分子を入れてください。", "the empty answer")
 
@@ -92,16 +124,22 @@ def main():
             if first_try:
                 clears += 1
             count = "１発クリア%d回。" % clears if first_try else ""
-            if question.number == 100:
+            if question.number == LAST:
                 break
-            match = speech.wait("正解。" + re.escape(count) + QUESTION,
-                                "the right answer to question %d and the next" % question.number)
+            match = speech.wait(
+                "正解。" + re.escape(count) + QUESTION,
+                "the right answer to question %d and the next" % question.number,
+            )
             previous, question = question.number, Question(match)
-            check(question.number == previous + 1, "question %d follows question %d"
-                  % (question.number, previous))
+            check(
+                question.number == previous + 1,
+                "question %d follows question %d" % (question.number, previous),
+            )
             heard_mode_2 = heard_mode_2 or question.asked == "分母"
-            check(question.number > 10 or question.asked == "分子",
-                  "question %d asks the numerator" % question.number)
+            check(
+                question.number > GIVEN_UP_TO or question.asked == "分子",
+                "question %d asks the numerator" % question.number,
+            )
             question.answer(question.right())
 
         # The closing message, then the judgement it follows; Enter on its OK ends the program.

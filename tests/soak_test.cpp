@@ -3,7 +3,9 @@
 // Plays the real window (offscreen) with a long run of random events, as a pupil mashing keys,
 // clicking everywhere and pasting anything might, checking the quiz's rules after each event;
 // then answers the remaining questions right and dismisses the closing message.
-// Usage: soak_test [EVENTS [SEED]]; it prints the seed, so any run can be repeated.
+// Usage: soak_test [EVENTS [SEED]]. SECTOR_DRILL_SOAK_EVENTS and SECTOR_DRILL_SOAK_SEED, where
+// set, stand for either; without a seed it takes a new one. It prints the seed at the start and,
+// on a failure, the command that replays the run.
 
 #include <QApplication>
 #include <QLabel>
@@ -12,7 +14,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -26,6 +27,8 @@
 #include "window/form1_window.h"
 
 namespace {
+
+constexpr std::int16_t kLast = quiz::Form1::kLastQuestion;
 
 // Every control a pupil can click.
 const char* const kClickTargets[] = {"Command1", "Command2", "Text1",  "Text2",   "Line1",
@@ -48,11 +51,13 @@ class SeededRandom final : public quiz::RandomSource {
 
 class Soak {
   public:
-    explicit Soak(std::uint64_t seed) : rng_(seed), random_(seed ^ 0x5eed) {}
+    Soak(std::uint64_t seed, long events)
+        : seed_(seed), events_(events), rng_(seed), random_(seed ^ 0x5eed) {}
 
     // Whenever a run of the quiz ends (the hundredth question answered right by chance), the
     // events go on in a new window.
-    int run(long events) {
+    int run() {
+        const long events = events_;
         int rounds = 0;
         for (long i = 0; i < events; ++i) {
             if (!window_ || !window_->isVisible()) {
@@ -92,7 +97,7 @@ class Soak {
 
     bool ended() {
         if (message_ != QStringLiteral("お疲れ様！")) return fail("no closing message"), false;
-        if (form().questionNo() != 100) return fail("ended before question 100"), false;
+        if (form().questionNo() != kLast) return fail("ended before the last question"), false;
         return true;
     }
 
@@ -126,6 +131,8 @@ class Soak {
 
     int fail(const char* what) {
         std::printf("FAIL: %s\nsoak: 0 passed, 1 failed\n", what);
+        std::printf("soak: replay with SECTOR_DRILL_SOAK_SEED=%llu soak_test %ld\n",
+                    static_cast<unsigned long long>(seed_), events_);
         return 1;
     }
 
@@ -136,7 +143,7 @@ class Soak {
         return f ? f : window_.get();
     }
 
-    // A message box that a lucky answer to question 100 opens is dismissed at once.
+    // A message box that a lucky answer to the last question opens is dismissed at once.
     void armDismiss() {
         QTimer::singleShot(0, [this] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
@@ -172,7 +179,7 @@ class Soak {
                                             Qt::Key_Delete, Qt::Key_Left,    Qt::Key_Escape,
                                             Qt::Key_1,      Qt::Key_2,       Qt::Key_A};
             const Qt::Key key = kKeys[roll(std::size(kKeys))];
-            if (form().questionNo() == 100) armDismiss();
+            if (form().questionNo() == kLast) armDismiss();
             QWidget* target = focused();
             QTest::keyClick(target, key);
             return target == w("Command2") &&
@@ -182,7 +189,7 @@ class Soak {
             QWidget* target = w(kClickTargets[roll(std::size(kClickTargets))]);
             const QPoint centre = target->geometry().center();
             QWidget* hit = window_->childAt(centre);
-            if (form().questionNo() == 100) armDismiss();
+            if (form().questionNo() == kLast) armDismiss();
             const bool judge = hit == w("Command2");
             QTest::mouseClick(hit ? hit : window_.get(), Qt::LeftButton, {},
                               hit ? hit->mapFrom(window_.get(), centre) : centre);
@@ -215,13 +222,15 @@ class Soak {
             const auto f = quiz::reduce(form().angle());
             box(2)->setText(QString::fromStdString(quiz::digits(f.numerator)));
             box(1)->setText(QString::fromStdString(quiz::digits(f.denominator)));
-            if (form().questionNo() == 100) armDismiss();
+            if (form().questionNo() == kLast) armDismiss();
             QTest::mouseClick(w("Command2"), Qt::LeftButton);
             if (window_->isVisible() && !check(true, -guard)) return false;
         }
         return ended();
     }
 
+    std::uint64_t seed_;
+    long events_;
     std::mt19937_64 rng_;
     SeededRandom random_;
     std::unique_ptr<window::Form1Window> window_;
@@ -229,18 +238,28 @@ class Soak {
     QString message_;
 };
 
+// A number from the environment where set, else from the argument, else the fallback.
+unsigned long long setting(const char* variable, int argc, char** argv, int argument,
+                           unsigned long long fallback) {
+    if (const char* value = std::getenv(variable); value && *value) {
+        return std::strtoull(value, nullptr, 10);
+    }
+    return argc > argument ? std::strtoull(argv[argument], nullptr, 10) : fallback;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const long events = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 100'000;
+    const auto events =
+        static_cast<long>(setting("SECTOR_DRILL_SOAK_EVENTS", argc, argv, 1, 100'000));
     const std::uint64_t seed =
-        argc > 2 ? std::strtoull(argv[2], nullptr, 10)
-                 : static_cast<std::uint64_t>(
-                       std::chrono::steady_clock::now().time_since_epoch().count());
-    std::printf("soak: seed %llu, %ld events (repeat with: soak_test %ld %llu)\n",
-                static_cast<unsigned long long>(seed), events, events,
-                static_cast<unsigned long long>(seed));
-    return Soak(seed).run(events);
+        setting("SECTOR_DRILL_SOAK_SEED", argc, argv, 2,
+                (std::uint64_t{std::random_device{}()} << 32) | std::random_device{}());
+    std::printf(
+        "soak: seed %llu, %ld events (repeat with: SECTOR_DRILL_SOAK_SEED=%llu soak_test %ld)\n",
+        static_cast<unsigned long long>(seed), events, static_cast<unsigned long long>(seed),
+        events);
+    return Soak(seed, events).run();
 }

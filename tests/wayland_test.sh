@@ -9,6 +9,7 @@
 # It prints what the title bar's other two button boxes hold. With SHOTS=DIR set, the
 # screenshots are kept there. Exits 77 (skipped) where weston or Qt's Wayland plugin is missing.
 # Usage: wayland_test.sh PATH_TO_PROGRAM
+# shellcheck source-path=SCRIPTDIR
 set -euo pipefail
 program=$1
 convert=/usr/bin/convert  # ImageMagick's; another convert may stand earlier on PATH
@@ -55,14 +56,19 @@ WAYLAND_DISPLAY=wayland-test QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1 "$program" 
 program_pid=$!
 pids+=("$program_pid")
 
-# shot NAME: a screenshot of weston's output, with the pointer out of the way, as PPM for
-# locate and boxes.
+# shot NAME: a screenshot of weston's output, as PPM for locate and boxes, with the pointer out
+# of the way and once the output has settled: two screenshots in a row alike (the title bar's
+# buttons drop their look under the pointer), or the last after 10 s.
 shot() {
     xdotool mousemove 320 515
-    sleep 0.5
-    import -window root "$work/$1.png"
-    "$convert" "$work/$1.png" "$work/$1.ppm"
-    [ -z "${SHOTS:-}" ] || cp "$work/$1.png" "$SHOTS/wayland-$1.png"
+    import -window root -depth 8 "ppm:$work/$1.ppm"
+    local deadline=$((SECONDS + 10))
+    while [ "$SECONDS" -lt "$deadline" ]; do
+        import -window root -depth 8 "ppm:$work/$1.next.ppm"
+        cmp -s "$work/$1.ppm" "$work/$1.next.ppm" && break
+        mv "$work/$1.next.ppm" "$work/$1.ppm"
+    done
+    [ -z "${SHOTS:-}" ] || "$convert" "$work/$1.ppm" "$SHOTS/wayland-$1.png"
 }
 
 # point X Y: the pointer there, coming into weston's output from the strip of the X screen
@@ -139,8 +145,9 @@ done
 min=$(grep -o 'set_min_size([^)]*)' "$work/protocol.log" | tail -1 | tr -dc '0-9,')
 max=$(grep -o 'set_max_size([^)]*)' "$work/protocol.log" | tail -1 | tr -dc '0-9,')
 echo "size limits: smallest ${min:-none}, largest ${max:-none}"
-[ -n "$min" ] && [ "$min" = "$max" ] && [ "$min" != "0,0" ] ||
+if [ -z "$min" ] || [ "$min" != "$max" ] || [ "$min" = "0,0" ]; then
     fail "the smallest and largest sizes are not one: ${min:-none} and ${max:-none}"
+fi
 geometries=$(grep -o 'set_window_geometry([^)]*)' "$work/protocol.log" | sort -u)
 [ "$geometries" = "set_window_geometry(0, 0, 421, 501)" ] ||
     fail "window geometries sent: $geometries"
@@ -155,8 +162,12 @@ echo "title bar at ($((x - 3)), $((y - 30))): red pixels in the icon's box: $ico
 # A right click on the title bar asks the compositor for the window menu.
 point $((x + 100)) $((y - 15))
 xdotool click 3
-sleep 0.3
-grep -q 'show_window_menu(' "$work/protocol.log" || fail "no window menu on a right click on the title"
+menu=""
+for _ in $(seq 100); do
+    grep -q 'show_window_menu(' "$work/protocol.log" && menu=asked && break
+    sleep 0.1
+done
+[ -n "$menu" ] || fail "no window menu on a right click on the title"
 xdotool key Escape
 
 # A drag on the bottom right corner, where Qt's title bar starts a resize: the window keeps its

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <QAbstractEventDispatcher>
+#include <QAccessible>
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -14,10 +16,16 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "quiz/fraction.h"
 #include "tests/fake_controls.h"
+#include "tests/glyph_ink.h"
 #include "tests/layout_boxes.h"
+#include "tests/layout_look.h"
 #include "tests/program_icon_check.h"
 #include "tests/widest_captions.h"
 #include "window/assets.h"
@@ -37,57 +45,28 @@ QString installedOr(const QStringList& preferred, const QString& fallback) {
     return fallback;
 }
 
-enum class Family { None, Gothic, PGothic };
+using quiz_test::layoutLooks;
+using quiz_test::Look;
 
-// The face each font should resolve to: the named face where installed, else IPA Gothic.
-QString resolved(Family f) {
-    if (f == Family::Gothic) return installedOr({"ＭＳ ゴシック", "MS Gothic"}, "IPAGothic");
+// The face a font of the fixture should resolve to: the named face where installed, else IPA
+// Gothic.
+QString resolved(Look::Face f) {
+    if (f == Look::Face::Gothic) return installedOr({"ＭＳ ゴシック", "MS Gothic"}, "IPAGothic");
     return installedOr({"ＭＳ Ｐゴシック", "MS PGothic"}, "IPAPGothic");
 }
 
-struct Expected {
-    const char* name;
-    QRgb back;  // 0 where the platform decides
-    QRgb fore;
-    Family family;
-    int pixelSize;
-    bool bold;
-    Qt::Alignment align;
-    const char* caption;
-    bool visible;
-};
+// The alignment the fixture's is in Qt: a label's caption from its top edge, a box's text centred
+// up and down too.
+Qt::Alignment alignment(const Look& look, bool box) {
+    const Qt::Alignment across =
+        look.align == Look::Align::Right ? Qt::AlignRight : Qt::AlignHCenter;
+    return box ? across | Qt::AlignVCenter : across | Qt::AlignTop;
+}
 
-constexpr QRgb kYellow = 0xFFFFFF00;
 constexpr QRgb kRed = 0xFFFF0000;
 constexpr QRgb kBlack = 0xFF000000;
-constexpr QRgb kLightYellow = 0xFFFFFFC0;
-constexpr Qt::Alignment kTopCentre = Qt::AlignTop | Qt::AlignHCenter;
-
-// How each control looks; where it lies is the fixture's (layout_boxes.h).
-// clang-format off
-const Expected kLayout[] = {
-//   name, back, fore, face, pixel size, bold, alignment, caption, shown at the start
-    {"Text2",    kYellow,      kBlack, Family::Gothic,  29, false, Qt::AlignCenter,               "",               false},
-    {"Text1",    kYellow,      kBlack, Family::Gothic,  29, false, Qt::AlignCenter,               "",               false},
-    {"Command2", 0,            0,      Family::Gothic,  27, false, {},                            "判定",             false},
-    {"Command1", 0,            0,      Family::None,    0,  false, {},                            "ここをクリックしてスタート！", true},
-    {"Picture1", kLightYellow, 0,      Family::None,    0,  false, {},                            "",               true},
-    {"Image2",   0,            0,      Family::None,    0,  false, {},                            "",               true},
-    {"Image1",   0,            0,      Family::None,    0,  false, {},                            "",               true},
-    {"Label12",  kYellow,      kBlack, Family::Gothic,  29, false, kTopCentre,                    "°",              false},
-    {"Label11",  kYellow,      kBlack, Family::Gothic,  29, true,  kTopCentre,                    "=",              false},
-    {"Line2",    0,            0,      Family::None,    0,  false, {},                            "",               false},
-    {"Label9",   kYellow,      kRed,   Family::Gothic,  29, true,  kTopCentre,                    "？",              false},
-    {"Label10",  kYellow,      kBlack, Family::None,    0,  false, kTopCentre,                    "",               false},
-    {"Line1",    0,            0,      Family::None,    0,  false, {},                            "",               false},
-    {"Label8",   kYellow,      kRed,   Family::Gothic,  73, true,  kTopCentre,                    "？",              false},
-    {"Label7",   kYellow,      kBlack, Family::Gothic,  29, false, kTopCentre,                    "°",              false},
-    {"Label6",   kYellow,      kBlack, Family::Gothic,  29, false, kTopCentre,                    " 360",           false},
-    {"Label5",   kYellow,      kRed,   Family::PGothic, 29, false, Qt::AlignTop | Qt::AlignRight, "",               false},
-    {"Label4",   kYellow,      kBlack, Family::PGothic, 29, false, kTopCentre,                    "１発クリア",          false},
-    {"Label2",   kRed,         kBlack, Family::PGothic, 32, false, kTopCentre,                    "第１問",            true},
-};
-// clang-format on
+constexpr std::int16_t kLast = quiz::Form1::kLastQuestion;
+constexpr std::int16_t kGivenUpTo = quiz::Form1::kDenominatorGivenUpTo;
 
 class WindowTest : public ::testing::Test {
   protected:
@@ -138,48 +117,58 @@ TEST_F(WindowTest, WindowHasTheFixedClientAreaAndTitle) {
 }
 
 TEST_F(WindowTest, ControlsFollowTheLayout) {
-    for (const auto& e : kLayout) {
+    ASSERT_EQ(layoutLooks().size(), ui::kControls.size());
+    for (const Look& e : layoutLooks()) {
         SCOPED_TRACE(e.name);
-        QWidget* c = w(e.name);
+        QWidget* c = w(e.name.c_str());
         ASSERT_NE(c, nullptr);
         EXPECT_EQ(c->geometry(), quiz_test::layoutBox(e.name));
-        EXPECT_EQ(c->isVisibleTo(&window), e.visible);
-        if (e.family != Family::None) {
+        EXPECT_EQ(c->isVisibleTo(&window), e.shown);
+        if (e.face == Look::Face::Default) {
+            EXPECT_EQ(c->font(), QApplication::font()) << "the platform's dialog font";
+        } else if (e.face != Look::Face::None) {
             const QFontInfo info(c->font());
-            EXPECT_EQ(info.family(), resolved(e.family));
-            EXPECT_EQ(info.pixelSize(), e.pixelSize);
+            EXPECT_EQ(info.family(), resolved(e.face));
+            EXPECT_EQ(info.pixelSize(), e.pixels);
             EXPECT_EQ(info.bold(), e.bold);
             // IPA Gothic picked by fontconfig's substitution would make this 34.
-            if (e.pixelSize == 29) {
+            if (e.pixels == 29) {
                 EXPECT_EQ(QFontMetrics(c->font()).height(), 32);
             }
         }
-        if (auto* label = qobject_cast<QLabel*>(c); label && e.back) {
-            EXPECT_EQ(label->text(), QString::fromUtf8(e.caption));
-            EXPECT_EQ(label->alignment(), e.align);
+        if (auto* label = qobject_cast<QLabel*>(c); label && e.caption) {
+            EXPECT_EQ(label->text(), *e.caption);
+            EXPECT_EQ(label->alignment(), alignment(e, false));
             EXPECT_TRUE(label->autoFillBackground());
             EXPECT_FALSE(label->wordWrap());
-            EXPECT_EQ(label->palette().color(QPalette::Window).rgb(), e.back);
-            EXPECT_EQ(label->palette().color(QPalette::WindowText).rgb(), e.fore);
+            EXPECT_EQ(label->palette().color(QPalette::Window).rgb(), e.back.value());
+            if (e.fore) {
+                EXPECT_EQ(label->palette().color(QPalette::WindowText).rgb(), *e.fore);
+            }
         }
         if (auto* box = qobject_cast<QLineEdit*>(c)) {
-            EXPECT_EQ(box->text(), "");
-            EXPECT_EQ(box->alignment(), e.align);
+            EXPECT_EQ(box->text(), e.caption.value());
+            EXPECT_EQ(box->alignment(), alignment(e, true));
             EXPECT_FALSE(box->hasFrame());
             EXPECT_GE(box->maxLength(), 1 << 30);
-            EXPECT_EQ(box->palette().color(QPalette::Base).rgb(), e.back);
-            EXPECT_EQ(box->palette().color(QPalette::Text).rgb(), e.fore);
+            EXPECT_EQ(box->palette().color(QPalette::Base).rgb(), e.back.value());
+            EXPECT_EQ(box->palette().color(QPalette::Text).rgb(), e.fore.value());
         }
         if (auto* button = qobject_cast<QPushButton*>(c)) {
-            EXPECT_EQ(button->text(), QString::fromUtf8(e.caption));
+            EXPECT_EQ(button->text(), e.caption.value());
             EXPECT_FALSE(button->isDefault());
             EXPECT_FALSE(button->autoDefault());
         }
-        if (auto* picture = qobject_cast<QLabel*>(c); picture && !e.back) {
+        if (auto* picture = qobject_cast<QLabel*>(c); picture && !e.caption) {
             EXPECT_EQ(picture->pixmap().size(), quiz_test::layoutBox(e.name).size());
         }
+        if (ui::kControls[ui::rowOf(e.name)].kind == ui::Kind::Line) {
+            const QImage bar = c->grab().toImage();
+            EXPECT_EQ(bar.pixel(bar.rect().center()), e.fore.value()) << "the bar's colour";
+        }
     }
-    EXPECT_EQ(grabCanvas().pixel(5, 5), kLightYellow);
+    const Look& canvas = layoutLooks()[ui::rowOf("Picture1")];
+    EXPECT_EQ(grabCanvas().pixel(5, 5), canvas.back.value());
 }
 
 // Every caption the quiz can show fits its box in the font it is drawn with.
@@ -189,6 +178,21 @@ TEST_F(WindowTest, CaptionsFitTheirBoxes) {
         EXPECT_LE(QFontMetrics(c->font()).horizontalAdvance(QString::fromUtf8(caption)), c->width())
             << name << " " << caption;
     }
+    // The widest numbers are those of the quiz: the last question and as many clears, the
+    // largest angle of the table, the largest denominator.
+    std::map<std::string, std::vector<std::string>> widest;
+    for (const auto& [name, caption] : tests::kWidestCaptions) widest[name].push_back(caption);
+    int largestAngle = 0;
+    double largestDenominator = 0;
+    for (std::size_t k = 1; k < quiz::kAngles.size(); ++k) {
+        largestAngle = std::max<int>(largestAngle, quiz::kAngles[k]);
+        largestDenominator =
+            std::max(largestDenominator, quiz::reduce(quiz::kAngles[k]).denominator);
+    }
+    EXPECT_EQ(widest["Label2"], std::vector<std::string>{"第" + std::to_string(kLast) + "問"});
+    EXPECT_EQ(widest["Label5"], std::vector<std::string>{std::to_string(kLast) + "回"});
+    EXPECT_EQ(widest["Label9"], std::vector<std::string>{std::to_string(largestAngle)});
+    EXPECT_EQ(widest["Text1"], std::vector<std::string>{quiz::digits(largestDenominator)});
 }
 
 TEST_F(WindowTest, ControlsStackAsLaidOut) {
@@ -241,7 +245,7 @@ TEST_F(WindowTest, WhatTheFirstFrameLeavesOutComesWhenShown) {
         QLineEdit same;
         same.setFrame(false);
         same.setAlignment(box->alignment());
-        same.setTextMargins(0, 0, 0, 0);
+        same.setTextMargins(box->textMargins());
         same.resize(box->size());
         same.show();
         same.setFont(box->font());
@@ -266,6 +270,32 @@ TEST_F(WindowTest, TabOrderSkipsHiddenControls) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), w(name)) << name;
     }
+}
+
+// Every control that takes the focus shows that it has it: the buttons in the style's own way, a
+// box by its caret, the figure, which draws nothing of the kind itself, by a black ring inside
+// its edge, before the start and with a figure on it; gone when the focus leaves.
+TEST_F(WindowTest, TheFigureShowsTheFocus) {
+    show();
+    const auto ringed = [&] {
+        const QImage shot = w("Picture1")->grab().toImage();
+        int black = 0;
+        for (const QPoint at : {QPoint(0, 0), QPoint(200, 1), QPoint(1, 116), QPoint(399, 116),
+                                QPoint(200, shot.height() - 1)}) {
+            black += shot.pixel(at) == kBlack;
+        }
+        return black;
+    };
+    EXPECT_EQ(ringed(), 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), w("Picture1"));
+    EXPECT_EQ(ringed(), 5) << "before the start";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(ringed(), 0);
+    start(1, 40, 19);
+    w("Picture1")->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(ringed(), 5) << "with a figure";
+    EXPECT_NE(grabCanvas().pixel(0, 0), kBlack) << "the ring is no part of the figure";
 }
 
 TEST_F(WindowTest, SpaceOnTheFocusedStartButtonStarts) {
@@ -294,12 +324,13 @@ TEST_F(WindowTest, KeyboardPathOfBothModes) {
     EXPECT_EQ(w<QLabel>("Label8")->text(), "○");
     EXPECT_EQ(window.form().questionNo(), 2);
 
-    for (int n = 2; n <= 10; ++n) {  // on to question 11, the first that may give the numerator
+    // On to the first question that may give the numerator.
+    for (int n = 2; n <= kGivenUpTo; ++n) {
         random.pushQuestion(2, 0, 19);
         w<QLineEdit>("Text2")->setText("5");
         QTest::mouseClick(w("Command2"), Qt::LeftButton);
     }
-    ASSERT_EQ(window.form().questionNo(), 11);
+    ASSERT_EQ(window.form().questionNo(), kGivenUpTo + 1);
     ASSERT_EQ(window.form().mode(), 2);
     EXPECT_EQ(w<QLineEdit>("Text2")->text(), "5");
     EXPECT_EQ(QApplication::focusWidget(), w("Text1"));
@@ -311,9 +342,9 @@ TEST_F(WindowTest, KeyboardPathOfBothModes) {
     EXPECT_EQ(QApplication::focusWidget(), w("Command2"));
     random.pushQuestion(1, 0, 9);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    EXPECT_EQ(window.form().questionNo(), 12);
-    EXPECT_EQ(window.form().clears(), 11);
-    EXPECT_EQ(w<QLabel>("Label5")->text(), "11回");
+    EXPECT_EQ(window.form().questionNo(), kGivenUpTo + 2);
+    EXPECT_EQ(window.form().clears(), kGivenUpTo + 1);
+    EXPECT_EQ(w<QLabel>("Label5")->text(), QString::number(kGivenUpTo + 1) + "回");
     EXPECT_TRUE(w("Label5")->isVisible());
 }
 
@@ -326,6 +357,122 @@ TEST_F(WindowTest, HeldEnterOnTheButtonJudgesOnce) {
     QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r", true);
     QApplication::sendEvent(w("Command2"), &repeat);
     EXPECT_EQ(window.form().tries(), 2);
+}
+
+// The second click of a double-click, as the platform counts one (QStyleHints' interval and
+// distance, the press Qt delivers as a double-click), is no second press: on 判定 it would judge
+// the next question's empty boxes, a miss before the pupil has seen it; on the start button it
+// lands on what the button uncovered. A second click after the interval, the keys and a screen
+// reader's press each press again. Through the window system's path, as a real mouse's clicks.
+TEST(WindowPress, ADoubleClickPressesOnce) {
+    enum class Press { DoubleClick, TwoClicks, TwoEnters, TwoSpaces, TwoReaderPresses };
+    struct Case {
+        const char* what;
+        Press press;
+        int judgements;
+    };
+    const Case cases[] = {
+        {"a double-click", Press::DoubleClick, 1},
+        {"two clicks further apart than a double-click", Press::TwoClicks, 2},
+        {"Enter twice", Press::TwoEnters, 2},
+        {"the space bar twice", Press::TwoSpaces, 2},
+        {"a screen reader's press twice", Press::TwoReaderPresses, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedRandom r;
+        Form1Window win(&r);
+        win.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&win));
+        auto* judge = qobject_cast<QPushButton*>(win.control("Command2"));
+        auto* numerator = qobject_cast<QLineEdit*>(win.control("Text2"));
+        QWindow* handle = win.windowHandle();
+        const auto pressTwice = [&](QWidget* button) {
+            const QPoint at = button->geometry().center();
+            switch (c.press) {
+                case Press::DoubleClick:
+                    QTest::mouseDClick(handle, Qt::LeftButton, {}, at);
+                    break;
+                case Press::TwoClicks:
+                    QTest::mouseClick(handle, Qt::LeftButton, {}, at);
+                    QTest::mouseClick(handle, Qt::LeftButton, {}, at);
+                    break;
+                case Press::TwoEnters:
+                case Press::TwoSpaces:
+                    for (int i = 0; i < 2; ++i) {
+                        button->setFocus();
+                        QTest::keyClick(
+                            button, c.press == Press::TwoEnters ? Qt::Key_Return : Qt::Key_Space);
+                    }
+                    break;
+                case Press::TwoReaderPresses:
+                    for (int i = 0; i < 2; ++i) {
+                        QAccessibleInterface* reader =
+                            QAccessible::queryAccessibleInterface(button);
+                        ASSERT_NE(reader, nullptr);
+                        ASSERT_NE(reader->actionInterface(), nullptr);
+                        const auto before = win.form().questionNo();
+                        const auto tries = win.form().tries();
+                        reader->actionInterface()->doAction(
+                            QAccessibleActionInterface::pressAction());
+                        // Qt's press animates the button and clicks when the animation ends.
+                        ASSERT_TRUE(QTest::qWaitFor([&] {
+                            return win.form().questionNo() != before || win.form().tries() != tries;
+                        }));
+                    }
+                    break;
+            }
+        };
+
+        // The start button: the first press starts, a second lands on the question number that
+        // the button uncovered, unless it is pressed again, which it cannot be once gone.
+        r.pushQuestion(1, 0, 9);  // 180°: 1/2
+        if (c.press == Press::DoubleClick) {
+            pressTwice(win.control("Command1"));
+            EXPECT_EQ(win.form().questionNo(), 1);
+            EXPECT_EQ(win.form().tries(), 1) << "nothing judged";
+            EXPECT_EQ(QApplication::focusWidget(), numerator);
+            EXPECT_EQ(qobject_cast<QLabel*>(win.control("Label8"))->text(), "？");
+            EXPECT_EQ(win.form().verdict(), quiz::Form1::Verdict::None);
+        } else {
+            QTest::mouseClick(handle, Qt::LeftButton, {},
+                              win.control("Command1")->geometry().center());
+        }
+        ASSERT_EQ(win.form().questionNo(), 1);
+
+        // 判定 with the right answer: the first press judges it and sets question 2; a second
+        // judges question 2's empty box.
+        numerator->setText("1");
+        r.pushQuestion(1, 0, 9);
+        pressTwice(judge);
+        EXPECT_EQ(win.form().questionNo(), 2);
+        EXPECT_EQ(win.form().clears(), 1);
+        EXPECT_EQ(QApplication::focusWidget(), numerator) << "the focus in the box to fill";
+        if (c.judgements == 1) {
+            EXPECT_EQ(qobject_cast<QLabel*>(win.control("Label8"))->text(), "○");
+            EXPECT_EQ(win.form().tries(), 1) << "question 2 unjudged";
+        } else {
+            EXPECT_EQ(qobject_cast<QLabel*>(win.control("Label8"))->text(), "？");
+            EXPECT_EQ(win.form().tries(), 2) << "question 2 judged empty";
+        }
+    }
+}
+
+// A press is undone by moving off the button before letting go: nothing is judged.
+TEST(WindowPress, APressDraggedOffPressesNothing) {
+    ScriptedRandom r;
+    Form1Window win(&r);
+    win.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&win));
+    r.pushQuestion(1, 0, 9);
+    QTest::mouseClick(win.windowHandle(), Qt::LeftButton, {},
+                      win.control("Command1")->geometry().center());
+    QWidget* judge = win.control("Command2");
+    QTest::mousePress(win.windowHandle(), Qt::LeftButton, {}, judge->geometry().center());
+    QTest::mouseMove(win.windowHandle(), QPoint(60, 300));
+    QTest::mouseRelease(win.windowHandle(), Qt::LeftButton, {}, QPoint(60, 300));
+    EXPECT_EQ(win.form().tries(), 1) << "nothing judged";
+    EXPECT_EQ(win.form().verdict(), quiz::Form1::Verdict::None);
 }
 
 TEST_F(WindowTest, WrongAnswerShowsTheHintGroup) {
@@ -365,6 +512,35 @@ TEST_F(WindowTest, InputMethodCommitsAreJudged) {
     EXPECT_EQ(window.form().clears(), 1);
 }
 
+// Two fullwidth digits, as a Japanese input method commits them in its usual mode, are drawn
+// whole in either box, in the box's place and size: both glyphs, each as wide as alone, clear of
+// the box's edges, as the pupil sees them on going on with Enter.
+TEST_F(WindowTest, FullwidthDigitsDrawnWholeInEitherBox) {
+    show();
+    start(1, 40, 19);
+    for (const char* name : {"Text2", "Text1"}) {
+        SCOPED_TRACE(name);
+        auto* box = w<QLineEdit>(name);
+        box->clear();
+        window_test::commitInto(*box, QStringLiteral("３６"));
+        ASSERT_EQ(box->text(), "３６");
+        QTest::keyClick(box, Qt::Key_Return);
+        ASSERT_FALSE(box->hasFocus());
+        EXPECT_EQ(box->geometry(), quiz_test::layoutBox(name));
+        window_test::expectDrawnWhole(*box, {QStringLiteral("３"), QStringLiteral("６")});
+    }
+    // A longer text, wider than any answer, scrolls as before to keep the caret, and the last
+    // digit with it, in view.
+    auto* box = w<QLineEdit>("Text2");
+    box->clear();
+    window_test::commitInto(*box, QStringLiteral("１２３"));
+    QTest::keyClick(box, Qt::Key_Return);
+    const std::vector<window_test::InkRun> runs = window_test::inkRuns(box->grab().toImage());
+    ASSERT_FALSE(runs.empty());
+    const double last = window_test::inkAlone(QStringLiteral("３"), box->font(), 1).front().ink;
+    EXPECT_NEAR(runs.back().ink, last, 0.05 * last);
+}
+
 // Counts the pixels of the canvas near a colour, within a disc of radius 3 around (x, y).
 int near(const QImage& image, QPointF at, QRgb colour) {
     const qreal ratio = image.devicePixelRatio();
@@ -397,11 +573,12 @@ TEST_F(WindowTest, CanvasDrawsTheWorkedExample) {
     show();
     start(1, 40, 19);
     const QImage image = grabCanvas();
-    for (double t = 0.2; t < 1; t += 0.2) {  // along both radii
+    for (int fifth = 1; fifth < 5; ++fifth) {  // along both radii
+        const double t = fifth / 5.0;
         EXPECT_GT(near(image, polar(40, 120 * t), kBlack), 0) << "first radius " << t;
         EXPECT_GT(near(image, polar(190, 120 * t), kBlack), 0) << "second radius " << t;
     }
-    for (double a = 50; a < 190; a += 20) {
+    for (int a = 50; a < 190; a += 20) {
         EXPECT_GT(near(image, polar(a, 24), kRed), 0) << "arc at " << a;
         EXPECT_GT(near(image, polar(a, 120), kBlack), 0) << "circle at " << a;
     }
@@ -487,16 +664,18 @@ TEST_F(DarkThemeTest, KeepsTheLayoutsColours) {
     EXPECT_GT(near(canvas, polar(100, 120), kBlack), 0) << "circle";
     EXPECT_GT(near(canvas, polar(100, 24), kRed), 0) << "arc";
 
-    for (const auto& e : kLayout) {
+    for (const Look& e : layoutLooks()) {
         SCOPED_TRACE(e.name);
         QWidget* c = window.control(e.name);
-        if (auto* label = qobject_cast<QLabel*>(c); label && e.back) {
-            EXPECT_EQ(label->palette().color(QPalette::Window).rgb(), e.back);
-            EXPECT_EQ(label->palette().color(QPalette::WindowText).rgb(), e.fore);
+        if (auto* label = qobject_cast<QLabel*>(c); label && e.caption) {
+            EXPECT_EQ(label->palette().color(QPalette::Window).rgb(), e.back.value());
+            if (e.fore) {
+                EXPECT_EQ(label->palette().color(QPalette::WindowText).rgb(), *e.fore);
+            }
         }
         if (auto* box = qobject_cast<QLineEdit*>(c)) {
-            EXPECT_EQ(box->palette().color(QPalette::Base).rgb(), e.back);
-            EXPECT_EQ(box->palette().color(QPalette::Text).rgb(), e.fore);
+            EXPECT_EQ(box->palette().color(QPalette::Base).rgb(), e.back.value());
+            EXPECT_EQ(box->palette().color(QPalette::Text).rgb(), e.fore.value());
         }
     }
     const QImage shot = window.grab().toImage();
@@ -521,10 +700,31 @@ std::pair<int, int> inkGaps(QWidget& window, QWidget& label) {
     return {left, shot.width() - 1 - right};
 }
 
-TEST_F(WindowTest, HundredthRightAnswerEndsTheProgram) {
+// The timers an object and everything under it keep, and every window's, by the class of the
+// object that keeps one; but for a box's caret blinking, which limits nothing.
+std::string timersUnder(QObject* root) {
+    QStringList found;
+    QList<QObject*> objects{root};
+    objects += root->findChildren<QObject*>();
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        objects += widget;
+        objects += widget->findChildren<QObject*>();
+    }
+    for (QObject* object : objects) {
+        if (object->inherits("QWidgetLineControl")) continue;
+        for (const auto& timer : QAbstractEventDispatcher::instance()->registeredTimers(object)) {
+            found += QStringLiteral("%1 every %2 ms")
+                         .arg(QString::fromLatin1(object->metaObject()->className()))
+                         .arg(timer.interval);
+        }
+    }
+    return found.join(", ").toStdString();
+}
+
+TEST_F(WindowTest, LastRightAnswerEndsTheProgram) {
     show();
     start(1, 0, 9);
-    while (window.form().questionNo() < 100) {
+    while (window.form().questionNo() < kLast) {
         random.pushQuestion(1, 0, 9);
         w<QLineEdit>("Text2")->setText("1");
         QTest::mouseClick(w("Command2"), Qt::LeftButton);
@@ -538,12 +738,17 @@ TEST_F(WindowTest, HundredthRightAnswerEndsTheProgram) {
         EXPECT_EQ(box->windowTitle(), "");
         EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
         EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
-        EXPECT_EQ(box->accessibleDescription(), "正解。１発クリア100回。");
+        EXPECT_EQ(box->accessibleDescription(),
+                  "正解。１発クリア" + QString::number(kLast) + "回。");
         auto* text = box->findChild<QLabel*>("qt_msgbox_label");
         ASSERT_NE(text, nullptr);
         textGaps = inkGaps(*box, *text);
         textBoxGaps = {text->x(), box->width() - text->geometry().right() - 1};
         EXPECT_TRUE(text->alignment() & Qt::AlignHCenter);
+        // Nothing is timed while the message is up: it stays, and the run with it, until the
+        // pupil dismisses it.
+        EXPECT_TRUE(window.isVisible()) << "the window stays behind the message";
+        EXPECT_EQ(timersUnder(qApp), "");
         box->button(QMessageBox::Ok)->click();
     };
     QTimer::singleShot(0, [&] {
@@ -559,7 +764,7 @@ TEST_F(WindowTest, HundredthRightAnswerEndsTheProgram) {
         << "the text's ink lies " << textGaps.first << " px from the left edge, " << textGaps.second
         << " from the right";
     EXPECT_FALSE(window.isVisible());
-    EXPECT_EQ(window.form().questionNo(), 100);
+    EXPECT_EQ(window.form().questionNo(), kLast);
     EXPECT_EQ(w<QLineEdit>("Text2")->text(), "");
 }
 

@@ -58,28 +58,48 @@ inline constexpr Font kNone{};
 
 // The window's 19 controls from front to back: where two overlap, the one higher in the table
 // covers the other. The first five are windows of their own and always lie in front of the
-// painted fourteen.
+// painted fourteen. The names are those of the quiz (quiz/controls.h): a kind and a number, the
+// comment above each row says what the pupil sees there.
 // clang-format off
 inline constexpr std::array<ControlRow, 19> kControls = {{
 //   name        kind                 twips                    back          fore      font                          align          caption or picture              shown tab accessible name, read aloud
+    // the answer's upper box, the numerator: the pupil writes it, or a later question gives it
     {"Text2",    Kind::TextBox,       {2160, 5400, 735, 495},  kYellow,      kDefault, kGothic,                      Align::Centre, "",                             false, 12, "分子"},
+    // the answer's lower box, the denominator: given in the first questions, later given or asked
     {"Text1",    Kind::TextBox,       {2160, 6000, 735, 495},  kYellow,      kDefault, kGothic,                      Align::Centre, "",                             false, 11, "分母"},
+    // 判定, the judge button right of the mark
     {"Command2", Kind::CommandButton, {4560, 5400, 1575, 1095}, kDefault,    kDefault, {Face::Gothic, 20.25, false}, Align::Centre, "判定",                         false, 5},
+    // the start button across the top row, gone for good once pressed
     {"Command1", Kind::CommandButton, {120, 1200, 6015, 495},  kDefault,     kDefault, kNone,                        Align::Centre, "ここをクリックしてスタート！", true,  1},
+    // the figure: a circle with the sector's two radii and its red arc
     {"Picture1", Kind::Canvas,        {120, 1800, 6000, 3500}, kLightYellow, kDefault, kNone,                        Align::Centre, "",                             true,  2,  "おうぎ形の図"},
+    // the title banner at the top
     {"Image2",   Kind::Picture,       {120, 120, 6015, 975},   kDefault,     kDefault, kNone,                        Align::Centre, "banner.png",                   true,  -1, "割合を当てよう！"},
+    // the credit strip at the bottom right
     {"Image1",   Kind::Picture,       {1980, 6570, 4155, 390}, kDefault,     kDefault, kNone,                        Align::Centre, "credit.png",                   true,  -1, "sector-drill おうぎ形ドリル 2026"},
+    // the hint: ° after the 360 below its bar
     {"Label12",  Kind::Label,         {1080, 6000, 495, 495},  kYellow,      kDefault, kGothic,                      Align::Centre, "°",                            false, -1, "", false},
+    // the hint: = before the answer, on the yellow block
     {"Label11",  Kind::Label,         {1560, 5760, 495, 495},  kYellow,      kBlack,   kGothicBold,                  Align::Centre, "=",                            false, -1, "", false},
+    // the answer's bar, between its two boxes
     {"Line2",    Kind::Line,          {2160, 5940, 2880, 5940}, kDefault,    kDefault, kNone,                        Align::Centre, "",                             false, -1, "", false},
+    // the hint: the question's angle in red, above its bar
     {"Label9",   Kind::Label,         {120, 5400, 975, 495},   kYellow,      kRed,     kGothicBold,                  Align::Centre, "？",                           false, -1},
+    // the hint: a blank yellow block behind the =
     {"Label10",  Kind::Label,         {1560, 5400, 615, 1095}, kYellow,      kDefault, kNone,                        Align::Centre, "",                             false, -1, "", false},
+    // the hint's bar, under the angle and °
     {"Line1",    Kind::Line,          {120, 5940, 1560, 5940}, kDefault,     kDefault, kNone,                        Align::Centre, "",                             false, -1, "", false},
+    // the verdict mark in large red: ○ right, × wrong, ？ nothing entered
     {"Label8",   Kind::Label,         {3120, 5400, 1455, 1095}, kYellow,     kRed,     {Face::Gothic, 54.75, true},  Align::Centre, "？",                           false, -1},
+    // the hint: ° after the angle
     {"Label7",   Kind::Label,         {1080, 5400, 495, 495},  kYellow,      kDefault, kGothic,                      Align::Centre, "°",                            false, -1, "", false},
+    // the hint: 360 below its bar
     {"Label6",   Kind::Label,         {120, 6000, 975, 495},   kYellow,      kDefault, kGothic,                      Align::Centre, " 360",                         false, -1, "", false},
+    // the count of questions solved at the first try, in red: 3回
     {"Label5",   Kind::Label,         {4560, 1200, 1575, 495}, kYellow,      kRed,     kPGothic,                     Align::Right,  "",                             false, -1},
+    // １発クリア, the caption of that count
     {"Label4",   Kind::Label,         {2640, 1200, 1935, 495}, kYellow,      kDefault, kPGothic,                     Align::Centre, "１発クリア",                   false, -1},
+    // the question number on red, 第1問, hidden under the start button until the start
     {"Label2",   Kind::Label,         {120, 1200, 2295, 495},  kRed,         kDefault, {Face::PGothic, 24, false},   Align::Centre, "第１問",                       true,  -1},
 }};
 // clang-format on

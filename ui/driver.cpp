@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "ui/driver.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "ui/accessible_text.h"
 
 namespace ui {
@@ -11,9 +14,24 @@ constexpr std::size_t kCommand1 = rowOf("Command1");
 constexpr std::size_t kCommand2 = rowOf("Command2");
 constexpr std::size_t kText1 = rowOf("Text1");
 constexpr std::size_t kText2 = rowOf("Text2");
-constexpr std::size_t kLabel8 = rowOf("Label8");
-constexpr std::size_t kLabel9 = rowOf("Label9");
-constexpr std::size_t kPicture1 = rowOf("Picture1");
+
+const char* kindName(Kind kind) {
+    switch (kind) {
+        case Kind::TextBox:
+            return "text box";
+        case Kind::CommandButton:
+            return "command button";
+        case Kind::Canvas:
+            return "canvas";
+        case Kind::Picture:
+            return "picture";
+        case Kind::Label:
+            return "label";
+        case Kind::Line:
+            return "line";
+    }
+    return "control";
+}
 
 }  // namespace
 
@@ -27,8 +45,37 @@ void Driver::lend(std::size_t row, quiz::LineControl& line) { lent_.at(row).line
 void Driver::lend(std::size_t row, quiz::Canvas& canvas) { lent_.at(row).canvas = &canvas; }
 
 void Driver::load() {
+    for (std::size_t row = 0; row < kControls.size(); ++row) {
+        if (lentAsItsKind(row)) continue;
+        // A front-end's fault, found at its first start: nothing could go on without the row.
+        std::fprintf(stderr,
+                     "sector-drill: the front-end never lent row %u of the control table, %.*s "
+                     "(a %s), to ui::Driver before load()\n",
+                     static_cast<unsigned>(row), static_cast<int>(kControls[row].name.size()),
+                     kControls[row].name.data(), kindName(kControls[row].kind));
+        std::abort();
+    }
     form1_.Form_Load();
     refreshAccessibility();
+}
+
+bool Driver::lentAsItsKind(std::size_t row) const {
+    const Lent& l = lent_[row];
+    switch (kControls[row].kind) {
+        case Kind::TextBox:
+            return l.box != nullptr;
+        case Kind::CommandButton:
+            return l.button != nullptr;
+        case Kind::Canvas:
+            return l.canvas != nullptr;
+        case Kind::Label:
+            return l.label != nullptr;
+        case Kind::Line:
+            return l.line != nullptr;
+        case Kind::Picture:
+            break;
+    }
+    return true;  // a picture is the front-end's alone
 }
 
 void Driver::click(std::size_t row) {
@@ -55,10 +102,10 @@ void Driver::keyPress(std::size_t row, std::int16_t code) {
 // What the captions alone do not tell: the verdict mark's meaning, and once there is a question,
 // the hint as one fraction and the figure in words.
 void Driver::refreshAccessibility() {
-    frontEnd_.accessibleName(kLabel8, verdictName(form1_.verdict()));
+    frontEnd_.accessibleName(kVerdictRow, verdictName(form1_.verdict()));
     if (form1_.questionNo() == 0) return;
-    frontEnd_.accessibleName(kLabel9, hintName(form1_.angle()));
-    frontEnd_.accessibleDescription(kPicture1, figureDescription(form1_.angle()));
+    frontEnd_.accessibleName(kHintRow, hintName(form1_.angle()));
+    frontEnd_.accessibleDescription(kFigureRow, figureDescription(form1_.angle()));
 }
 
 // What the last judgement changed; the question that follows is left out at the end.

@@ -22,6 +22,14 @@ namespace ui {
 // event changed. It holds no quiz rules and no toolkit.
 class Driver final : private quiz::Controls {
   public:
+    // The rows whose accessible name the driver gives after each event, from what they mean
+    // where their captions do not say it (the verdict mark, the hint), and the row whose
+    // description it gives (the figure in words).
+    static constexpr std::size_t kVerdictRow = rowOf("Label8");
+    static constexpr std::size_t kHintRow = rowOf("Label9");
+    static constexpr std::size_t kFigureRow = rowOf("Picture1");
+    static constexpr bool named(std::size_t row) { return row == kVerdictRow || row == kHintRow; }
+
     Driver(FrontEnd& frontEnd, quiz::RandomSource& random);
 
     // The front-end's control for a row of the table, of the row's kind; pictures are the
@@ -32,7 +40,9 @@ class Driver final : private quiz::Controls {
     void lend(std::size_t row, quiz::LineControl& line);
     void lend(std::size_t row, quiz::Canvas& canvas);
 
-    // Once every control is lent: the window's Load, before it is first shown.
+    // Once every control is lent: the window's Load, before it is first shown. A row of the
+    // table that was never lent a control of its kind stops the program here, with a message
+    // naming the row, rather than at the row's first use.
     void load();
     // A button of this row pressed: by a click, or by Enter or the space bar while it has the
     // focus.
@@ -55,6 +65,7 @@ class Driver final : private quiz::Controls {
 
     template <std::size_t kRow>
     const Lent& lent() const;
+    bool lentAsItsKind(std::size_t row) const;
     void refreshAccessibility();
     std::string said(bool atTheEnd) const;
 

@@ -35,4 +35,27 @@ HRESULT AccessibleControl::get_accRole(VARIANT child, VARIANT* role) {
     return AccessibleProxy::get_accRole(child, role);
 }
 
+bool AccessibleControl::button(const VARIANT& child) const {
+    return self(child) && told_.role() && *told_.role() == ROLE_SYSTEM_PUSHBUTTON;
+}
+
+HRESULT AccessibleControl::get_accDefaultAction(VARIANT child, BSTR* action) {
+    const HRESULT standard = AccessibleProxy::get_accDefaultAction(child, action);
+    if (connected() && button(child) && (FAILED(standard) || !action || !*action)) {
+        return text(L"押す", action);
+    }
+    return standard;
+}
+
+HRESULT AccessibleControl::accDoDefaultAction(VARIANT child) {
+    if (!connected()) return RPC_E_DISCONNECTED;
+    if (!button(child)) return AccessibleProxy::accDoDefaultAction(child);
+    // A hidden button (the start button, once pressed) has nothing to do.
+    if (!IsWindowVisible(window()) || !IsWindowEnabled(window())) return E_FAIL;
+    if (SUCCEEDED(AccessibleProxy::accDoDefaultAction(child))) return S_OK;
+    // Pressed once the reader's call has returned, as a click is: a press that brings up the
+    // closing message would otherwise hold the reader until the message is dismissed.
+    return PostMessageW(window(), BM_CLICK, 0, 0) ? S_OK : E_FAIL;
+}
+
 }  // namespace win32

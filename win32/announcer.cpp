@@ -7,21 +7,14 @@
 #include "win32/uia.h"
 
 namespace win32 {
-namespace {
-
-constexpr UINT_PTR kSubclass = 1;
-
-}  // namespace
-
 Announcer::Announcer(HWND parent)
     : parent_(parent),
       region_(CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_NOPREFIX, 0, 0, 0, 0,
                               parent, nullptr, GetModuleHandleW(nullptr), nullptr)) {
-    SetWindowSubclass(region_, procedure, kSubclass, reinterpret_cast<DWORD_PTR>(this));
+    tie(region_);
 }
 
 Announcer::~Announcer() {
-    RemoveWindowSubclass(region_, procedure, kSubclass);
     if (annotated_) Annotations::clear(region_);
 }
 
@@ -38,14 +31,12 @@ bool Announcer::readerListening() {
            (SystemParametersInfoW(SPI_GETSCREENREADER, 0, &running, 0) && running);
 }
 
-LRESULT CALLBACK Announcer::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                                      UINT_PTR, DWORD_PTR data) {
-    auto& self = *reinterpret_cast<Announcer*>(data);
-    if (message == WM_GETOBJECT && !self.annotated_) {
-        self.annotated_ = true;
+LRESULT Announcer::answer(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_GETOBJECT && !annotated_) {
+        annotated_ = true;
         Annotations::politeLiveRegion(window);
     }
-    return DefSubclassProc(window, message, wParam, lParam);
+    return next(window, message, wParam, lParam);
 }
 
 }  // namespace win32

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "win32/tied_window.h"
 #include "win32/windows_api.h"
 
 namespace win32 {
@@ -17,7 +18,7 @@ namespace win32 {
 // hears both would speak the words twice. Its text is always the last words said, for a reader
 // that looks at it later. Its live setting is annotated when assistive technology first asks
 // for the region's object.
-class Announcer {
+class Announcer final : private TiedWindow {
   public:
     explicit Announcer(HWND parent);
     Announcer(const Announcer&) = delete;
@@ -28,8 +29,7 @@ class Announcer {
     void say(const std::wstring& words);
 
   private:
-    static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                                      UINT_PTR, DWORD_PTR self);
+    LRESULT answer(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
     // Whether a screen reader is there: it says so to Windows, as the common ones do, or
     // assistive technology has asked the program for an accessible object.
     static bool readerListening();

@@ -14,8 +14,8 @@ namespace {
 constexpr wchar_t kClass[] = L"SectorDrillCanvas";
 constexpr double kDegreesPerRadian = 57.29577951308232;
 
-// A child window of the canvas's class, which is registered once; its messages go to
-// Canvas::procedure once the canvas is made.
+// A child window of the canvas's class, which is registered once; its messages reach the canvas
+// once it is tied to it.
 HWND makeWindow(HWND parent, std::size_t row) {
     static const bool registered = [] {
         WNDCLASSEXW c{};
@@ -36,16 +36,12 @@ HWND makeWindow(HWND parent, std::size_t row) {
 
 Canvas::Canvas(HWND parent, std::size_t row)
     : window_(makeWindow(parent, row)), row_(row), accessible_(window_) {
-    SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure));
+    tie(window_);
     accessible_.role(ROLE_SYSTEM_GRAPHIC);
     accessible_.name(wide(ui::kControls[row].accessibleName));
 }
 
-Canvas::~Canvas() {
-    SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(DefWindowProcW));
-    releaseSurface();
-}
+Canvas::~Canvas() { releaseSurface(); }
 
 void Canvas::place(const RECT& box, double scale) {
     const SIZE size{box.right - box.left, box.bottom - box.top};
@@ -91,11 +87,10 @@ void Canvas::releaseSurface() {
     bitmap_ = nullptr;
 }
 
-// What the figure shows is its name for a screen reader, once there is a figure.
-void Canvas::describe(const std::wstring& description) {
-    accessible_.name(description);
-    accessible_.description(description);
-}
+// What the figure shows, once there is one, is its description; its name stays the table's,
+// おうぎ形の図, as in the Linux window and the page: a reader says the name, then the
+// description, each once.
+void Canvas::describe(const std::wstring& description) { accessible_.description(description); }
 
 void Canvas::clear() {
     if (surface_) fill(surface_, RECT{0, 0, size_.cx, size_.cy}, ui::kControls[row_].back);
@@ -150,13 +145,7 @@ void Canvas::paint() {
     EndPaint(window_, &ps);
 }
 
-LRESULT CALLBACK Canvas::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* self = reinterpret_cast<Canvas*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    return self ? self->handle(message, wParam, lParam)
-                : DefWindowProcW(window, message, wParam, lParam);
-}
-
-LRESULT Canvas::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT Canvas::answer(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_PAINT:
             paint();
@@ -177,7 +166,7 @@ LRESULT Canvas::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         default:
             break;
     }
-    return DefWindowProcW(window_, message, wParam, lParam);
+    return next(window, message, wParam, lParam);
 }
 
 }  // namespace win32

@@ -6,6 +6,7 @@
 
 #include "ui/canvas.h"
 #include "win32/accessible_window.h"
+#include "win32/tied_window.h"
 #include "win32/windows_api.h"
 
 namespace win32 {
@@ -15,8 +16,8 @@ namespace win32 {
 // painted, so that covering and uncovering it keeps the figure. The bitmap is made for the first
 // stroke: blank, as it opens, the canvas is painted in its colour without one. At a new DPI the
 // bitmap is made anew and the figure stroked again, sharp. It takes the focus (with a focus
-// rectangle) and is read out as a graphic named by what it shows.
-class Canvas final : public ui::Canvas {
+// rectangle) and is read out as a graphic of the table's name, described by what it shows.
+class Canvas final : public ui::Canvas, private TiedWindow {
   public:
     Canvas(HWND parent, std::size_t row);
     Canvas(const Canvas&) = delete;
@@ -29,8 +30,7 @@ class Canvas final : public ui::Canvas {
     void describe(const std::wstring& description);
 
   private:
-    static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT answer(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
     void clear() override;
     void stroke(const ui::Stroke& stroke) override;
     void paint();

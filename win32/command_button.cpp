@@ -9,7 +9,6 @@
 namespace win32 {
 namespace {
 
-constexpr UINT_PTR kSubclass = 1;
 // In a key's lParam: the key was already down, so this is the keyboard's repeat.
 constexpr LPARAM kRepeat = 1 << 30;
 
@@ -23,12 +22,10 @@ CommandButton::CommandButton(HWND parent, std::size_t row, std::function<void()>
                               GetModuleHandleW(nullptr), nullptr)),
       beforeShown_(std::move(beforeShown)),
       accessible_(window_) {
-    SetWindowSubclass(window_, procedure, kSubclass, reinterpret_cast<DWORD_PTR>(this));
+    tie(window_);
     // Windows' own object says so; Wine's says "client".
     accessible_.role(ROLE_SYSTEM_PUSHBUTTON);
 }
-
-CommandButton::~CommandButton() { RemoveWindowSubclass(window_, procedure, kSubclass); }
 
 void CommandButton::Visible(bool shown) {
     if (shown) beforeShown_();
@@ -37,12 +34,15 @@ void CommandButton::Visible(bool shown) {
 
 void CommandButton::SetFocus() { ::SetFocus(window_); }
 
-LRESULT CALLBACK CommandButton::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                                          UINT_PTR, DWORD_PTR data) {
+LRESULT CommandButton::answer(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_GETOBJECT) {
-        auto& self = *reinterpret_cast<CommandButton*>(data);
-        if (const auto answer = self.accessible_.getObject(wParam, lParam)) return *answer;
+        if (const auto object = accessible_.getObject(wParam, lParam)) return *object;
     }
+    // The second click of a double-click (as Windows tells it: within the double-click time and
+    // rectangle of the first) presses nothing: BUTTON takes it for another press, which would
+    // judge the question the first click has just set, or start again. The first click, the
+    // keyboard and BM_CLICK press as before.
+    if (message == WM_LBUTTONDBLCLK) return 0;
     // Enter is the dialog manager's in a dialog; this window is none, so the button takes it.
     if (message == WM_KEYDOWN && wParam == VK_RETURN) {
         if (!(lParam & kRepeat)) {
@@ -53,7 +53,7 @@ LRESULT CALLBACK CommandButton::procedure(HWND window, UINT message, WPARAM wPar
         return 0;
     }
     if (message == WM_CHAR && wParam == '\r') return 0;
-    return DefSubclassProc(window, message, wParam, lParam);
+    return next(window, message, wParam, lParam);
 }
 
 }  // namespace win32

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "win32/fonts.h"
 
+#include <array>
 #include <cwchar>
 #include <string_view>
 
@@ -31,37 +32,69 @@ bool installed(const wchar_t* family) {
     return seen;
 }
 
-// The first family of a face's list that the system has, else the first of the list.
-std::wstring firstInstalled(ui::Face face) {
-    for (std::string_view family : ui::families(face)) {
-        const std::wstring name = wide(family);
-        if (installed(name.c_str())) return name;
+// The Japanese faces of every Windows 10 and 11, each face's own first: Yu Gothic (游ゴシック)
+// and Yu Gothic UI. Microsoft lists MS Gothic, MS PGothic, MS UI Gothic, Meiryo and Meiryo UI
+// among the Japanese Supplemental Fonts, an optional feature that a Windows of another language
+// installs only when asked; Yu Gothic and Yu Gothic UI are not optional.
+constexpr std::array<std::string_view, 3> kWindowsGothic = {"游ゴシック", "Yu Gothic",
+                                                            "Yu Gothic UI"};
+constexpr std::array<std::string_view, 3> kWindowsPGothic = {"Yu Gothic UI", "游ゴシック",
+                                                             "Yu Gothic"};
+// How many of the first names of ui/faces.h's lists are the table's face itself, in Japanese and
+// in English.
+constexpr std::size_t kNamed = 2;
+
+struct Found {
+    std::wstring family;
+    bool installed;
+};
+
+// The first candidate the system has, else the first candidate.
+Found firstInstalled(ui::Face face) {
+    const std::vector<std::wstring> names = Fonts::candidates(face);
+    for (const std::wstring& name : names) {
+        if (installed(name.c_str())) return {name, true};
     }
-    return wide(ui::families(face).front());
+    return {names.front(), false};
+}
+
+const Found& found(ui::Face face) {
+    // Each is looked for when first asked for, which need not be before the first frame.
+    if (face == ui::Face::PGothic) {
+        static const Found pgothic = firstInstalled(face);
+        return pgothic;
+    }
+    static const Found gothic = firstInstalled(ui::Face::Gothic);
+    return gothic;
 }
 
 }  // namespace
+
+std::vector<std::wstring> Fonts::candidates(ui::Face face) {
+    const auto& listed = ui::families(face);
+    std::vector<std::wstring> names;
+    for (std::size_t i = 0; i < kNamed; ++i) names.push_back(wide(listed[i]));
+    for (std::string_view family : face == ui::Face::PGothic ? kWindowsPGothic : kWindowsGothic) {
+        names.push_back(wide(family));
+    }
+    for (std::size_t i = kNamed; i < listed.size(); ++i) names.push_back(wide(listed[i]));
+    return names;
+}
 
 Fonts::~Fonts() {
     for (const auto& [key, font] : fonts_) DeleteObject(font);
 }
 
 const std::wstring& Fonts::familyFor(ui::Face face) {
-    // Each is looked for when first asked for, which need not be before the first frame.
-    switch (face) {
-        case ui::Face::Gothic: {
-            static const std::wstring gothic = firstInstalled(face);
-            return gothic;
-        }
-        case ui::Face::PGothic: {
-            static const std::wstring pgothic = firstInstalled(face);
-            return pgothic;
-        }
-        case ui::Face::WindowDefault:
-            break;
+    if (face == ui::Face::WindowDefault) {
+        static const std::wstring none;
+        return none;
     }
-    static const std::wstring none;
-    return none;
+    return found(face).family;
+}
+
+bool Fonts::japaneseFound() {
+    return found(ui::Face::Gothic).installed || found(ui::Face::PGothic).installed;
 }
 
 std::wstring Fonts::faceOf(HFONT font) {

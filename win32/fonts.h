@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "ui/control_table.h"
 #include "win32/windows_api.h"
@@ -12,11 +13,15 @@
 namespace win32 {
 
 // The fonts of the controls at the window's DPI, made once each and kept until the DPI changes.
-// A face of the table is the first family of ui/faces.h's list for it that the system has: the
-// named MS Gothic face where it is installed, else a Japanese Gothic face of the same pitch (BIZ
-// UD, the IPA faces that Wine finds through fontconfig, Meiryo UI or Yu Gothic UI); every font is
-// in the Japanese character set, sized by its pixel height at the window's scale. The window
-// default is the system's message font.
+// A face of the table is the first family that the system has with Japanese glyphs, of these:
+// the named MS Gothic face; then the Japanese faces that every Windows 10 and 11 has, whatever
+// its language (MS Gothic and MS PGothic come only with Japanese Windows or its optional
+// Japanese Supplemental Fonts): Yu Gothic, whose kana are fullwidth as MS Gothic's are, and Yu
+// Gothic UI, the face Windows links to its own interface font for Japanese, whose kana are
+// proportional as MS PGothic's are; then the rest of ui/faces.h's list for it (BIZ UD, the IPA
+// faces that Wine finds through fontconfig, and others). Every font is in the Japanese character
+// set, sized by its pixel height at the window's scale. The window default is the system's
+// message font.
 class Fonts {
   public:
     Fonts() = default;
@@ -24,8 +29,14 @@ class Fonts {
     Fonts& operator=(const Fonts&) = delete;
     ~Fonts();
 
-    // The family that stands for a face of the table on this system.
+    // The families looked for to stand for a face of the table, best first.
+    static std::vector<std::wstring> candidates(ui::Face face);
+    // The family that stands for a face of the table on this system: the first candidate it has,
+    // else the first candidate, for the font mapper to answer.
     static const std::wstring& familyFor(ui::Face face);
+    // Whether the system has any candidate of either face: where it has none, Japanese text
+    // shows as boxes.
+    static bool japaneseFound();
     // The face a font was made in, as the system chose it.
     static std::wstring faceOf(HFONT font);
 

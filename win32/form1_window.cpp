@@ -3,6 +3,7 @@
 #include "win32/form1_window.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "ui/geometry.h"
 #include "win32/canvas.h"
@@ -31,6 +32,13 @@ constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDR
 constexpr DWORD kExStyle = 0;
 // The icon in the program's resources.
 constexpr WORD kIcon = 1;
+// Said once, when the window first shows, where the system has no Japanese face (win32/fonts.h):
+// in Japanese, and in English, which such a system shows whole.
+constexpr std::string_view kNoJapaneseFaces =
+    "日本語のフォントが見つかりません。文字が正しく表示されないことがあります。"
+    "「設定」の「オプション機能」で「日本語の補助フォント」を追加してください。\n\n"
+    "No Japanese font was found, so some text may not show properly. Add \"Japanese "
+    "Supplemental Fonts\" under Settings, Optional features.";
 
 HINSTANCE instance() { return GetModuleHandleW(nullptr); }
 
@@ -50,6 +58,9 @@ HICON icon(int size) {
 
 RECT rect(const ui::Rect& r) { return {r.left, r.top, r.left + r.width, r.top + r.height}; }
 
+// Whether a control is shown, or will be with its window: its own WS_VISIBLE.
+bool shown(HWND control) { return (GetWindowLongPtrW(control, GWL_STYLE) & WS_VISIBLE) != 0; }
+
 bool inside(const RECT& inner, const RECT& outer) {
     return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
            inner.bottom <= outer.bottom;
@@ -62,7 +73,7 @@ Form1Window::Form1Window(quiz::RandomSource& random) : driver_(*this, random) {
         const UINT dpi = Dpi::ofSystem();
         WNDCLASSEXW c{};
         c.cbSize = sizeof c;
-        c.lpfnWndProc = procedure;
+        c.lpfnWndProc = DefWindowProcW;
         c.hInstance = instance();
         c.hCursor = LoadCursorW(nullptr, IDC_ARROW);
         c.hIcon = icon(Dpi::systemMetric(SM_CXICON, dpi));
@@ -79,9 +90,10 @@ Form1Window::Form1Window(quiz::RandomSource& random) : driver_(*this, random) {
     const RECT frame = Dpi::windowRect(ui::pixels(ui::kClientWidthTwips, Dpi::scale(dpi_)),
                                        ui::pixels(ui::kClientHeightTwips, Dpi::scale(dpi_)), kStyle,
                                        kExStyle, dpi_);
-    CreateWindowExW(kExStyle, kClass, wide(ui::kCaption).c_str(), kStyle, CW_USEDEFAULT,
-                    CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top, nullptr,
-                    nullptr, instance(), this);
+    window_ = CreateWindowExW(kExStyle, kClass, wide(ui::kCaption).c_str(), kStyle, CW_USEDEFAULT,
+                              CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top,
+                              nullptr, nullptr, instance(), nullptr);
+    tie(window_);
     dpi_ = Dpi::ofWindow(window_);
     resize(nullptr);
     build();
@@ -108,6 +120,7 @@ void Form1Window::build() {
                     [this, i] { giveFont(i); });
                 driver_.lend(i, *box);
                 windows_[i] = box->window();
+                boxAt_[i] = box.get();
                 boxes_.push_back(std::move(box));
                 if (!boxBrush_) boxBrush_ = CreateSolidBrush(colorRef(kControls[i].back));
                 break;
@@ -167,8 +180,10 @@ void Form1Window::layout() {
         MoveWindow(windows_[i], box.left, box.top, box.right - box.left, box.bottom - box.top,
                    TRUE);
         // A hidden control that never had a font is given one when it is first shown: the first
-        // frame shows none of them, and their faces need not be found and loaded before it.
-        if (IsWindowVisible(windows_[i]) || fontDpi_[i]) giveFont(i);
+        // frame shows none of them, and their faces need not be found and loaded before it. Shown
+        // is the control's own style: the first layout is before the window itself is shown, when
+        // IsWindowVisible says no of every control in it.
+        if (shown(windows_[i]) || fontDpi_[i]) giveFont(i);
     }
     fonts_.keepOnly(dpi_);
 
@@ -219,11 +234,11 @@ void Form1Window::resize(const RECT* at) {
 
 void Form1Window::giveFont(std::size_t row) {
     if (fontDpi_[row] == dpi_) return;
-    SendMessageW(windows_[row], WM_SETFONT,
-                 reinterpret_cast<WPARAM>(fonts_.font(kControls[row].font, dpi_)), TRUE);
-    // A new font gives a box the margins of that font; the table's boxes have none.
-    if (kControls[row].kind == Kind::TextBox) {
-        SendMessageW(windows_[row], EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
+    HFONT font = fonts_.font(kControls[row].font, dpi_);
+    if (boxAt_[row]) {
+        boxAt_[row]->font(font);
+    } else {
+        SendMessageW(windows_[row], WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
     }
     fontDpi_[row] = dpi_;
 }
@@ -263,6 +278,10 @@ void Form1Window::paint() {
 int Form1Window::run(int show) {
     ShowWindow(window_, show);
     UpdateWindow(window_);
+    // After the first frame, which needs none of the Japanese faces but the window font's.
+    if (!Fonts::japaneseFound()) {
+        MessageBoxW(window_, wide(kNoJapaneseFaces).c_str(), L"", MB_OK | MB_ICONWARNING);
+    }
     MSG message{};
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         if (tab(message)) continue;
@@ -299,32 +318,27 @@ bool Form1Window::tab(const MSG& message) {
     return true;
 }
 
-LRESULT CALLBACK Form1Window::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* self =
-            static_cast<Form1Window*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        self->window_ = window;
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-    }
-    auto* self = reinterpret_cast<Form1Window*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    return self ? self->handle(message, wParam, lParam)
-                : DefWindowProcW(window, message, wParam, lParam);
-}
-
-LRESULT Form1Window::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT Form1Window::answer(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_PAINT:
             paint();
             return 0;
         case WM_ERASEBKGND:
             return 1;
-        case WM_COMMAND:
+        case WM_COMMAND: {
+            const std::size_t row = LOWORD(wParam) - 1u;
+            if (row >= kControls.size() || !windows_[row]) break;
             if (HIWORD(wParam) == BN_CLICKED) {
-                const std::size_t row = LOWORD(wParam) - 1u;
-                if (row < kControls.size() && windows_[row]) driver_.click(row);
+                driver_.click(row);
+                return 0;
+            }
+            // A box's new text, before the box draws it: fitted to the box first.
+            if (HIWORD(wParam) == EN_UPDATE && boxAt_[row]) {
+                boxAt_[row]->fit();
                 return 0;
             }
             break;
+        }
         case WM_CTLCOLOREDIT: {
             // The boxes keep the table's yellow and black text on every colour scheme.
             const std::size_t row =
@@ -362,13 +376,10 @@ LRESULT Form1Window::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             }
             PostQuitMessage(0);
             return 0;
-        case WM_NCDESTROY:
-            SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
-            break;
         default:
             break;
     }
-    return DefWindowProcW(window_, message, wParam, lParam);
+    return next(window, message, wParam, lParam);
 }
 
 void Form1Window::accessibleName(std::size_t row, const std::string& name) {

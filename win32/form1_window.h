@@ -16,6 +16,7 @@
 #include "win32/announcer.h"
 #include "win32/fonts.h"
 #include "win32/painted_control.h"
+#include "win32/tied_window.h"
 #include "win32/windows_api.h"
 
 namespace win32 {
@@ -31,7 +32,10 @@ class TextBox;
 // keys to it. It keeps the keyboard's order for Tab, moves with its controls, fonts and pictures
 // to the DPI of each screen it is put on, tells a screen reader what the driver asks, and shows
 // the closing message box. It holds no quiz rules.
-class Form1Window final : private ui::FrontEnd, private PaintedOn, private AccessibleForm::Window {
+class Form1Window final : private ui::FrontEnd,
+                          private PaintedOn,
+                          private AccessibleForm::Window,
+                          private TiedWindow {
   public:
     explicit Form1Window(quiz::RandomSource& random);
     Form1Window(const Form1Window&) = delete;
@@ -47,8 +51,8 @@ class Form1Window final : private ui::FrontEnd, private PaintedOn, private Acces
     int run(int show);
 
   private:
-    static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+    // TiedWindow: the window's messages.
+    LRESULT answer(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
     void build();
     // Places and letters every control at the window's DPI.
     void layout();
@@ -90,6 +94,8 @@ class Form1Window final : private ui::FrontEnd, private PaintedOn, private Acces
     // The DPI of the font each windowed control has, or 0 for none yet.
     std::array<UINT, ui::kControls.size()> fontDpi_{};
     std::vector<std::unique_ptr<TextBox>> boxes_;
+    // The answer box of a row, or null.
+    std::array<TextBox*, ui::kControls.size()> boxAt_{};
     std::vector<std::unique_ptr<CommandButton>> buttons_;
     std::unique_ptr<Canvas> canvas_;
     std::unique_ptr<Announcer> announcer_;

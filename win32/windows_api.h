@@ -7,7 +7,6 @@
 // clang-format off
 #include <windows.h>
 #include <commctrl.h>
-#include <imm.h>
 #include <objbase.h>
 #include <oleacc.h>
 #include <oleauto.h>

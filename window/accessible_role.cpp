@@ -6,10 +6,13 @@
 #include <QVariant>
 #include <QWidget>
 
+#include "window/form_accessible.h"
+
 namespace window {
 namespace {
 
 constexpr char kRoleProperty[] = "sectorDrillAccessibleRole";
+constexpr char kChildrenProperty[] = "sectorDrillAccessibleChildren";
 
 // Asked by Qt for each object the first time assistive technology looks at it; the interface it
 // returns is owned by Qt's accessibility cache.
@@ -18,7 +21,12 @@ QAccessibleInterface* interfaceWithRole(const QString&, QObject* object) {
     if (!widget) return nullptr;
     const QVariant role = widget->property(kRoleProperty);
     if (!role.isValid()) return nullptr;
-    return new QAccessibleWidget(widget, static_cast<QAccessible::Role>(role.toInt()));
+    const auto theRole = static_cast<QAccessible::Role>(role.toInt());
+    const QVariant children = widget->property(kChildrenProperty);
+    if (children.isValid()) {
+        return new FormAccessible(widget, theRole, children.value<QList<QWidget*>>());
+    }
+    return new QAccessibleWidget(widget, theRole);
 }
 
 }  // namespace
@@ -27,6 +35,10 @@ void setAccessibleRole(QWidget* widget, QAccessible::Role role) {
     static const bool installed = (QAccessible::installFactory(interfaceWithRole), true);
     (void)installed;
     widget->setProperty(kRoleProperty, static_cast<int>(role));
+}
+
+void setAccessibleChildren(QWidget* widget, const QList<QWidget*>& children) {
+    widget->setProperty(kChildrenProperty, QVariant::fromValue(children));
 }
 
 }  // namespace window

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QAccessible>
+#include <QList>
 
 class QWidget;
 
@@ -12,5 +13,9 @@ namespace window {
 // window as a frame, so that a screen reader finds its title, and the announcer's parts. Set
 // before the widget is first shown.
 void setAccessibleRole(QWidget* widget, QAccessible::Role role);
+
+// Gives a widget whose role is set here the children assistive technology finds in it, in this
+// order, in place of its own (FormAccessible). Set before the widget is first shown.
+void setAccessibleChildren(QWidget* widget, const QList<QWidget*>& children);
 
 }  // namespace window

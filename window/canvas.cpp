@@ -97,12 +97,39 @@ void Canvas::paintEvent(QPaintEvent* event) {
     // Until the first figure the canvas is its background alone, and needs no image yet.
     if (image_.isNull() && blank()) {
         painter.fillRect(event->rect(), background_);
+        drawFocus(painter);
         return;
     }
     ensureImage();
     painter.drawImage(event->rect(), image_,
                       QRectF(QPointF(event->rect().topLeft()) * image_.devicePixelRatio(),
                              QSizeF(event->rect().size()) * image_.devicePixelRatio()));
+    drawFocus(painter);
+}
+
+// The keyboard's focus on the figure, which shows nothing of its own: a ring two pixels thick
+// inside its edge, black as the page's, which stands out on the light yellow it keeps on every
+// theme. Not part of the figure's image.
+void Canvas::drawFocus(QPainter& painter) {
+    if (!hasFocus()) return;
+    constexpr int kRing = 2;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    const QRect r = rect();
+    painter.drawRect(QRect(r.left(), r.top(), r.width(), kRing));
+    painter.drawRect(QRect(r.left(), r.bottom() - kRing + 1, r.width(), kRing));
+    painter.drawRect(QRect(r.left(), r.top(), kRing, r.height()));
+    painter.drawRect(QRect(r.right() - kRing + 1, r.top(), kRing, r.height()));
+}
+
+void Canvas::focusInEvent(QFocusEvent* event) {
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void Canvas::focusOutEvent(QFocusEvent* event) {
+    update();
+    QWidget::focusOutEvent(event);
 }
 
 }  // namespace window

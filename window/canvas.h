@@ -11,7 +11,8 @@ namespace window {
 
 // The figure's drawing surface: what is drawn lives in the canvas's own image at the screen's
 // device pixel ratio, made for the first figure, and is copied out on every paint; on a screen
-// of another ratio the image is made anew and the figure stroked again, sharp.
+// of another ratio the image is made anew and the figure stroked again, sharp. With the
+// keyboard's focus it shows a ring inside its edge.
 class Canvas final : public QWidget, public ui::Canvas {
   public:
     Canvas(QWidget* parent, QColor background);
@@ -21,12 +22,15 @@ class Canvas final : public QWidget, public ui::Canvas {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
     void clear() override;
     void stroke(const ui::Stroke& stroke) override;
     void ensureImage();
     void drawCircle(QPainter& painter, const ui::Stroke& stroke, const QPen& pen);
+    void drawFocus(QPainter& painter);
 
     QColor background_;
     QImage image_;

@@ -9,7 +9,11 @@
 namespace window {
 
 // A standard push button that is never the window's default. With the focus, Enter presses it
-// as the space bar does; a held Enter does not repeat, so it cannot judge again by itself.
+// as the space bar does; a held Enter does not repeat, so it cannot judge again by itself. The
+// second click of a double-click, the press Qt delivers as a double-click by the platform's
+// interval and distance, is not a press either: a young pupil's double-click judges once, and
+// once the start button is gone its second click does nothing. A click leaves the focus to the
+// handler it raises.
 class CommandButton final : public QPushButton, public quiz::CommandButton {
   public:
     explicit CommandButton(QWidget* parent);
@@ -19,6 +23,7 @@ class CommandButton final : public QPushButton, public quiz::CommandButton {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 };
 
 }  // namespace window

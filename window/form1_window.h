@@ -43,7 +43,7 @@ class Form1Window final : public QWidget, private ui::FrontEnd {
     void accessibleName(std::size_t row, const std::string& name) override;
     void accessibleDescription(std::size_t row, const std::string& description) override;
     void announce(const std::string& words) override;
-    void messageBox(const std::string& text, const std::string& said) override;
+    void messageBox(const std::string& message, const std::string& said) override;
     void end() override;
 
     quiz::ClockRandomSource clockRandom_;

@@ -3,7 +3,10 @@
 #include "window/text_box.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
+#include <QMargins>
+#include <algorithm>
 #include <limits>
 
 namespace window {
@@ -13,6 +16,30 @@ TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
     setAlignment(Qt::AlignCenter);
     setMaxLength(std::numeric_limits<int>::max());
     setTextMargins(0, 0, 0, 0);
+    connect(this, &QLineEdit::textChanged, this, [this] { fitWidestAnswer(); });
+}
+
+// Qt centres a text that fits the room between the margins, and otherwise scrolls it to keep the
+// caret in view, which cuts off the first of two fullwidth digits: set in the box's font they are
+// wider than the box, though only by the blank beside their glyphs. While the text is no wider
+// than that widest answer, the margins reach past the box's edges far enough for Qt to take it
+// as fitting and centre it as it centres "12"; a longer text scrolls as before, caret in view.
+void TextBox::fitWidestAnswer() {
+    const QFontMetrics metrics(font());
+    const int widest = metrics.horizontalAdvance(QStringLiteral("００"));
+    int over = 0;
+    if (metrics.horizontalAdvance(text()) <= widest) {
+        // The room Qt asks of a text: its advance, a pixel for the caret, the font's overhangs.
+        const int needed = widest + 1 + std::max(0, -metrics.minLeftBearing()) +
+                           std::max(0, -metrics.minRightBearing());
+        over = std::max(0, (needed - width() + 1) / 2);
+    }
+    if (textMargins() != QMargins(-over, 0, -over, 0)) setTextMargins(-over, 0, -over, 0);
+}
+
+void TextBox::resizeEvent(QResizeEvent* event) {
+    fitWidestAnswer();
+    QLineEdit::resizeEvent(event);
 }
 
 void TextBox::keyPressEvent(QKeyEvent* event) {
@@ -31,10 +58,12 @@ void TextBox::changeEvent(QEvent* event) {
     // waits until it is shown, so the window's first frame does not load a font it does not draw.
     if (event->type() == QEvent::FontChange && !isVisible()) {
         fontPending_ = true;
-        QWidget::changeEvent(event);
+        // QLineEdit's own is the one to leave out, for now.
+        QWidget::changeEvent(event);  // NOLINT(bugprone-parent-virtual-call)
         return;
     }
     QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange) fitWidestAnswer();
 }
 
 void TextBox::showEvent(QShowEvent* event) {
@@ -42,6 +71,7 @@ void TextBox::showEvent(QShowEvent* event) {
         fontPending_ = false;
         QEvent fontChange(QEvent::FontChange);
         QLineEdit::changeEvent(&fontChange);
+        fitWidestAnswer();
     }
     QLineEdit::showEvent(event);
 }

@@ -12,7 +12,10 @@ namespace window {
 
 // A one-line answer box without frame, centred text and no length limit. Every key press is
 // reported with its character code (13 for Return and keypad Enter) before the box handles it.
-// A font given while the box is hidden reaches its text when the box is first shown.
+// A font given while the box is hidden reaches its text when the box is first shown. The widest
+// answer of the drill, two fullwidth digits as a Japanese input method commits them, is set in
+// the box's own font and centred: they are wider than the box, but only by blank space beside
+// their glyphs, which the text may run into past the box's edges; a longer text scrolls.
 class TextBox final : public QLineEdit, public quiz::TextBox {
   public:
     explicit TextBox(QWidget* parent);
@@ -28,8 +31,11 @@ class TextBox final : public QLineEdit, public quiz::TextBox {
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
+    void fitWidestAnswer();
+
     bool fontPending_ = false;
 };
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ui/control_table.h"
+#include "ui/driver.h"
 #include "ui/geometry.h"
 #include "web/page/css.h"
 
@@ -119,8 +120,9 @@ std::string element(const ui::ControlRow& row) {
                    attribute("alt", row.accessibleName) + attribute("draggable", "false") + shown +
                    heard + ">";
         case ui::Kind::Label: {
-            // The verdict mark and the hint are named by the program after what they mean.
-            const bool named = row.name == "Label8" || row.name == "Label9";
+            // The labels the driver names after what they mean (the verdict mark, the hint) are
+            // read by that name alone, as an image is.
+            const bool named = ui::Driver::named(ui::rowOf(row.name));
             return "<div" + id +
                    attribute("class", row.align == ui::Align::Right ? "label right" : "label") +
                    (named ? attribute("role", "img") : "") + shown + heard + ">" +

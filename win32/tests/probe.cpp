@@ -16,6 +16,10 @@
 //   probe file PROGRAM.exe      what the program file holds: its icon's sizes and its version
 //                               information in Japanese
 //   probe modules               the DLLs the program has loaded, each by its path
+//   probe commit TEXT           TEXT into the control with the focus, as an input method commits
+//                               it to a window that leaves the composition to Windows: each of
+//                               its characters as WM_IME_CHAR
+//   probe press CONTROL         the control's default action, as a screen reader presses it
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -75,10 +79,12 @@ std::string className(HWND window) {
     return win32::utf8(name);
 }
 
-// A control of the table by its window's id, which is its row plus one.
+// A control of the table by its window's id, which is its row plus one; another window (a
+// message box's button) by its class.
 std::string controlName(HWND window) {
     const int id = GetDlgCtrlID(window);
-    if (id >= 1 && static_cast<std::size_t>(id) <= ui::kControls.size()) {
+    const bool ours = GetParent(window) && GetParent(window) == FindWindowW(kFormClass, nullptr);
+    if (ours && id >= 1 && static_cast<std::size_t>(id) <= ui::kControls.size()) {
         return std::string(ui::kControls[static_cast<std::size_t>(id - 1)].name);
     }
     return "(" + className(window) + ")";
@@ -116,6 +122,8 @@ int window() {
          (style & WS_MAXIMIZEBOX ? " maximizebox" : "") + (style & WS_THICKFRAME ? " sizing" : "") +
          (style & WS_CLIPCHILDREN ? " clipchildren" : ""));
     line("caption " + windowText(w));
+    // Not while a modal message box is up.
+    line(std::string("enabled ") + (IsWindowEnabled(w) ? "yes" : "no"));
     line("icons big " + iconSize(w, ICON_BIG) + " small " + iconSize(w, ICON_SMALL));
     // The close box: where the window itself says a click closes it.
     RECT close{frame.right, frame.bottom, frame.left, frame.top};
@@ -148,15 +156,27 @@ int controls() {
     return 0;
 }
 
-int focus() {
-    HWND w = form();
-    if (!w) return 1;
+// The window with the keyboard focus in the program's thread.
+HWND focused(HWND w) {
     GUITHREADINFO info{};
     info.cbSize = sizeof info;
     GetGUIThreadInfo(GetWindowThreadProcessId(w, nullptr), &info);
-    line("focus " + (info.hwndFocus == w ? std::string("form")
-                     : info.hwndFocus    ? controlName(info.hwndFocus)
-                                         : std::string("none")));
+    return info.hwndFocus;
+}
+
+int commit(const wchar_t* text) {
+    HWND w = form();
+    HWND box = w ? focused(w) : nullptr;
+    if (!box) return 1;
+    for (const wchar_t* c = text; *c; ++c) PostMessageW(box, WM_IME_CHAR, *c, 1);
+    return 0;
+}
+
+int focus() {
+    HWND w = form();
+    if (!w) return 1;
+    HWND f = focused(w);
+    line("focus " + (f == w ? std::string("form") : f ? controlName(f) : std::string("none")));
     return 0;
 }
 
@@ -203,6 +223,8 @@ std::string describe(IAccessible* object, long id) {
     object->get_accName(child, &name);
     BSTR description = nullptr;
     object->get_accDescription(child, &description);
+    BSTR value = nullptr;
+    object->get_accValue(child, &value);
     VARIANT role;
     VariantInit(&role);
     object->get_accRole(child, &role);
@@ -218,8 +240,33 @@ std::string describe(IAccessible* object, long id) {
     if (s & STATE_SYSTEM_INVISIBLE) out += " invisible";
     if (s & STATE_SYSTEM_FOCUSED) out += " focused";
     if (s & STATE_SYSTEM_UNAVAILABLE) out += " unavailable";
+    const std::string v = string(value);
+    if (!v.empty()) out += " value \"" + v + "\"";
     out += " at " + number(left) + " " + number(top) + " " + number(width) + " " + number(height);
     return out;
+}
+
+// A control of the table pressed as a screen reader presses it: its accessible object's default
+// action.
+int press(const std::wstring& name) {
+    HWND w = form();
+    if (!w) return 1;
+    HWND control = nullptr;
+    for (HWND child = GetWindow(w, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (win32::wide(controlName(child)) == name) control = child;
+    }
+    IAccessible* object = nullptr;
+    if (!control ||
+        FAILED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT),
+                                          IID_IAccessible, reinterpret_cast<void**>(&object)))) {
+        return 1;
+    }
+    BSTR action = nullptr;
+    object->get_accDefaultAction(childId(CHILDID_SELF), &action);
+    const HRESULT result = object->accDoDefaultAction(childId(CHILDID_SELF));
+    line("press \"" + string(action) + "\" " + (SUCCEEDED(result) ? "done" : "failed"));
+    object->Release();
+    return SUCCEEDED(result) ? 0 : 1;
 }
 
 int tree() {
@@ -444,9 +491,11 @@ int wmain(int argc, wchar_t** argv) {
     if (command == L"messagebox") return messageBox(seconds);
     if (command == L"file" && argc > 2) return file(argv[2]);
     if (command == L"modules") return modules();
+    if (command == L"commit" && argc > 2) return commit(argv[2]);
+    if (command == L"press" && argc > 2) return press(argv[2]);
     std::fputs(
         "usage: probe wait|gone|window|controls|focus|tree|listen|messagebox [SECONDS] | file "
-        "PROGRAM | modules\n",
+        "PROGRAM | modules | commit TEXT | press CONTROL\n",
         stderr);
     return 2;
 }

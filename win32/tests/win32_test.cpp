@@ -17,6 +17,7 @@
 #include "ui/geometry.h"
 #include "win32/dpi.h"
 #include "win32/fonts.h"
+#include "win32/system_function.h"
 #include "win32/text.h"
 #include "win32/windows_api.h"
 
@@ -110,6 +111,20 @@ TEST(Fonts, SizedInPixelsAtTheDpi) {
         EXPECT_EQ(made.lfHeight, -pixels) << dpi;
         EXPECT_EQ(made.lfCharSet, SHIFTJIS_CHARSET);
     }
+}
+
+// Where Windows has not LOAD_LIBRARY_SEARCH_SYSTEM32 (Windows 7 without its update), the DLLs
+// loaded when a screen reader first asks are loaded by their full path: the system folder's, and
+// none where the system folder has not the DLL, wherever else one of its name may lie.
+TEST(SystemLibrary, ByPathFromTheSystemFolderOnly) {
+    for (const wchar_t* dll : {L"oleacc.dll", L"oleaut32.dll", L"uiautomationcore.dll"}) {
+        HMODULE module = win32::systemLibraryByPath(dll);
+        ASSERT_NE(module, nullptr) << win32::utf8(dll);
+        wchar_t path[MAX_PATH] = {};
+        GetModuleFileNameW(module, path, MAX_PATH);
+        EXPECT_EQ(_wcsicmp(path, win32::systemFolderPath(dll).c_str()), 0) << win32::utf8(path);
+    }
+    EXPECT_EQ(win32::systemLibraryByPath(L"win32_tests.exe"), nullptr) << "not a system file";
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # SPDX-FileCopyrightText: 2026 The sector-drill authors
 # SPDX-License-Identifier: MIT
 # Sourced by the scripts that run Windows programs under Wine: quiet, without asking for Mono or
@@ -22,6 +23,7 @@ wine_prefix() {
         flock 9
         [ -f "$dir/.made-for-tests" ] && exit 0
         rm -rf "$dir"
+        # shellcheck disable=SC2030 # the prefix is made in this subshell, under its lock
         export WINEPREFIX=$dir
         if ! wine wineboot -i >"$dir.log" 2>&1; then
             cat "$dir.log" >&2
@@ -43,6 +45,7 @@ wine_prefix() {
         wineserver -w
         touch "$dir/.made-for-tests"
     ) 9>"$dir.lock" || return 1
+    # shellcheck disable=SC2031 # and exported here for the caller, once it is made
     export WINEPREFIX=$dir
 }
 

@@ -2,16 +2,21 @@
 # SPDX-FileCopyrightText: 2026 The sector-drill authors
 # SPDX-License-Identifier: MIT
 # Runs a Windows program under Wine with no display at all, in a prefix of its own whose graphics
-# driver is Wine's null one: windows are made, laid out and sent messages, but never drawn.
-# Usage: wine_headless.sh TREE NAME PROGRAM.exe [ARGUMENT...]
+# driver is Wine's null one: windows are made, laid out and sent messages, but never drawn. With
+# SECTOR_DRILL_WINE_DPI set, the prefix's screen has that many dots per inch.
+# Usage: wine_headless.sh TREE PROGRAM.exe [ARGUMENT...]
 set -euo pipefail
-tree=$1 name=$2
-shift 2
+tree=$1
+shift
+# shellcheck source=wine.sh
 source "$(dirname "$0")/wine.sh"
-prefix="$tree/wine-tests/$name"
+mkdir -p "$tree/wine-tests"
+prefix=$(mktemp -d "$tree/wine-tests/headless.XXXXXX")
 trap 'WINEPREFIX=$prefix wineserver -k 2>/dev/null || true; rm -rf "$prefix"' EXIT
 wine_prefix_copy "$tree/wine-prefix" "$prefix"
 wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /t REG_SZ /d null /f >/dev/null
+[ -z "${SECTOR_DRILL_WINE_DPI:-}" ] || wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels \
+    /t REG_DWORD /d "$SECTOR_DRILL_WINE_DPI" /f >/dev/null
 # The driver is chosen when the prefix's wineserver starts: it starts again with the new one.
 wineserver -w
 unset DISPLAY WAYLAND_DISPLAY

@@ -5,6 +5,7 @@
 # at the first run. Without a program it only makes the prefix.
 # Usage: wine_run.sh PREFIX [PROGRAM.exe [ARGUMENT...]]
 set -euo pipefail
+# shellcheck source=wine.sh
 source "$(dirname "$0")/wine.sh"
 wine_prefix "$1"
 shift

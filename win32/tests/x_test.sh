@@ -8,7 +8,9 @@
 set -euo pipefail
 scenario=$1 program=$2 probe=$3 tree=$4 version=$5 dpi=${6:-96}
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=../../tests/xvfb.sh
 source "$here/../../tests/xvfb.sh"
+# shellcheck source=wine.sh
 source "$here/wine.sh"
 
 # The screen of the Linux window's tests, and a larger one for the window at a larger scale, unless
@@ -31,4 +33,4 @@ wine_prefix_copy "$tree/wine-prefix" "$prefix"
 [ -z "${WINE_DESKTOP:-}" ] || wine_desktop "$WINE_DESKTOP"
 
 python3 "$here/x_test.py" "$scenario" --program "$program" --probe "$probe" --version "$version" \
-    --scale "$(awk "BEGIN { print $dpi / 96 }")" --work "$work"
+    --scale "$(awk "BEGIN { print $dpi / 96 }")" --work "$work" --facts "$tree/quiz-facts.json"

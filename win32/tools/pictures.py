@@ -35,11 +35,12 @@ class Png:
         idat = bytearray()
         pos = 8
         while pos < len(self.data):
-            length, kind = struct.unpack(">I4s", self.data[pos:pos + 8])
-            body = self.data[pos + 8:pos + 8 + length]
+            length, kind = struct.unpack(">I4s", self.data[pos:][:8])
+            body = self.data[pos:][8:][:length]
             if kind == b"IHDR":
-                (self.width, self.height, depth, self.colour, _, _,
-                 interlace) = struct.unpack(">IIBBBBB", body)
+                (self.width, self.height, depth, self.colour, _, _, interlace) = struct.unpack(
+                    ">IIBBBBB", body
+                )
                 if depth != 8 or interlace or self.colour not in self.CHANNELS:
                     fail(name + ": only 8-bit, non-interlaced PNGs are read")
             elif kind == b"PLTE":
@@ -60,7 +61,7 @@ class Png:
         pos = 0
         for _ in range(self.height):
             kind = raw[pos]
-            row = bytearray(raw[pos + 1:pos + 1 + stride])
+            row = bytearray(raw[pos:][1:][:stride])
             pos += 1 + stride
             for i in range(stride):
                 left = row[i - bpp] if i >= bpp else 0
@@ -86,7 +87,8 @@ class Png:
         if self.colour == 3:
             i = row[x] * 3
             return self.palette[i], self.palette[i + 1], self.palette[i + 2], 255
-        pixel = row[x * self.channels:(x + 1) * self.channels]
+        first = x * self.channels
+        pixel = row[first:][: self.channels]
         if self.colour == 0:
             return pixel[0], pixel[0], pixel[0], 255
         if self.colour == 4:
@@ -104,8 +106,10 @@ def bmp(png):
     """A bottom-up BITMAPINFOHEADER BMP."""
     if png.colour == 3:
         colours = len(png.palette) // 3
-        table = b"".join(bytes((png.palette[i * 3 + 2], png.palette[i * 3 + 1],
-                                png.palette[i * 3], 0)) for i in range(colours))
+        table = b"".join(
+            bytes((png.palette[i * 3 + 2], png.palette[i * 3 + 1], png.palette[i * 3], 0))
+            for i in range(colours)
+        )
         pixels = b"".join(padded(png.rows[y]) for y in reversed(range(png.height)))
         bits = 8
     else:
@@ -113,12 +117,16 @@ def bmp(png):
         table = b""
         pixels = b"".join(
             padded(b"".join(bytes(png.rgba(x, y)[2::-1]) for x in range(png.width)))
-            for y in reversed(range(png.height)))
+            for y in reversed(range(png.height))
+        )
         bits = 24
-    header = struct.pack("<IiiHHIIiiII", 40, png.width, png.height, 1, bits, 0, len(pixels),
-                         3780, 3780, colours, 0)
+    header = struct.pack(
+        "<IiiHHIIiiII", 40, png.width, png.height, 1, bits, 0, len(pixels), 3780, 3780, colours, 0
+    )
     offset = 14 + len(header) + len(table)
-    return struct.pack("<2sIHHI", b"BM", offset + len(pixels), 0, 0, offset) + header + table + pixels
+    return (
+        struct.pack("<2sIHHI", b"BM", offset + len(pixels), 0, 0, offset) + header + table + pixels
+    )
 
 
 def icon_bitmap(png):
@@ -126,7 +134,8 @@ def icon_bitmap(png):
     rows then the AND mask, both bottom-up."""
     colour = b"".join(
         b"".join(bytes((b, g, r, a)) for r, g, b, a in (png.rgba(x, y) for x in range(png.width)))
-        for y in reversed(range(png.height)))
+        for y in reversed(range(png.height))
+    )
     mask = bytearray()
     for y in reversed(range(png.height)):
         row = bytearray((png.width + 7) // 8)
@@ -134,8 +143,9 @@ def icon_bitmap(png):
             if png.rgba(x, y)[3] == 0:
                 row[x // 8] |= 0x80 >> (x % 8)
         mask += padded(row)
-    header = struct.pack("<IiiHHIIiiII", 40, png.width, png.height * 2, 1, 32, 0,
-                         len(colour) + len(mask), 0, 0, 0, 0)
+    header = struct.pack(
+        "<IiiHHIIiiII", 40, png.width, png.height * 2, 1, 32, 0, len(colour) + len(mask), 0, 0, 0, 0
+    )
     return header + colour + bytes(mask)
 
 

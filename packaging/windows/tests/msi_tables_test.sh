@@ -5,7 +5,8 @@
 # machine product with a fixed UpgradeCode, a major upgrade of every older version and a refusal
 # of a newer one, the program in Program Files as the build hands it out, one advertised Start-
 # menu shortcut with the program's icon, the Apps & features properties, no registry values of
-# its own, and Japanese strings in the Shift JIS code page the database declares.
+# its own, Japanese strings in the Shift JIS code page the database declares, and the program's
+# version and the product's language where Windows Installer reads them.
 # Usage: msi_tables_test.sh MSI EXE VERSION
 set -euo pipefail
 msi=$(realpath "$1")
@@ -41,7 +42,9 @@ check "ProductCode '$(property ProductCode)' is no GUID" \
     grep -q -x -E '\{[0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12}\}' <<<"$(property ProductCode)"
 check "the database's code page is not Shift JIS (932)" \
     grep -q -P '^932\t_ForceCodepage$' <<<"$(msiinfo export "$msi" _ForceCodepage | tr -d '\r\0')"
-check "the package is not for x64" grep -q '^Template: x64;' <<<"$(msiinfo suminfo "$msi")"
+# The summary's template: the platform and the language, which must be the product's.
+check "the summary's template is '$(msiinfo suminfo "$msi" | sed -n 's/^Template: //p')', not x64;1041" \
+    grep -q -x 'Template: x64;1041' <<<"$(msiinfo suminfo "$msi" | tr -d '\r')"
 
 # An advertised shortcut (its target is the feature) in the Start menu, to the program's
 # component, with the icon in the Icon table as a program file.
@@ -70,6 +73,13 @@ file_component=$(rows File | column 2)
 file_name=$(rows File | column 3)
 check "the one file is '$file_name', not sector-drill.exe" \
     [ "$(rows File | wc -l)" -eq 1 -a "$file_name" = sector-drill.exe ]
+# Versioned, as its version resource says, so that a repair or an upgrade compares versions
+# rather than dates; the resource's FILEVERSION is the project's version and a fourth part 0.
+file_version=$(rows File | column 5)
+file_language=$(rows File | column 6)
+check "the program's File row gives version '$file_version', not $version.0" \
+    [ "$file_version" = "$version.0" ]
+check "the program's File row gives language '$file_language', not 1041" [ "$file_language" = 1041 ]
 component_row=$(rows Component | awk -F '\t' -v c="$component" '$1 == c')
 comp_dir=$(column 3 <<<"$component_row")
 attributes=$(column 4 <<<"$component_row")
