@@ -117,7 +117,6 @@ const boot = fill(
     SCRIPT_FILE: scriptFile.name,
     SCRIPT_INTEGRITY: scriptFile.integrity,
     WASM_FILE: wasmFile.name,
-    WASM_INTEGRITY: wasmFile.integrity,
   },
 );
 const html = rename(

@@ -161,8 +161,10 @@
     link.rel = 'preload';
     link.as = as;
     link.href = href;
-    link.integrity = integrity;
-    // As the script's own fetch of it asks, or the preload is not taken.
+    // The script's digest, as its element gives it; the WebAssembly's the script's own fetch
+    // of it checks (browsers check none on a preload of a fetch).
+    if (integrity) link.integrity = integrity;
+    // As that fetch asks, or the preload is not taken.
     if (as === 'fetch') link.crossOrigin = 'anonymous';
     link.setAttribute('fetchpriority', 'low');
     document.head.appendChild(link);
@@ -171,7 +173,7 @@
     if (asked) return;
     asked = true;
     preload('@SCRIPT_FILE@', 'script', '@SCRIPT_INTEGRITY@');
-    preload('@WASM_FILE@', 'fetch', '@WASM_INTEGRITY@');
+    preload('@WASM_FILE@', 'fetch');
     afterPaint(run);
   }
   // Sooner where the start screen's pictures and style sheet are all in (or failed) before that
