@@ -5,7 +5,7 @@
 // WebAssembly next, each once, while the start screen still loads (before the window's load
 // event, not after it); the faces of the questions once the program has come; and only once the
 // program is ready what working offline needs: the build's version, the service worker and what
-// it keeps. The icons, which only installing needs, not at all until the browser asks.
+// it keeps. The large icons, which only installing needs, not at all until the browser asks.
 
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
@@ -114,8 +114,9 @@ for (const [link, slow] of [
     assert.ok(seen.registered > seen.ready, 'the worker registered once the program was ready');
 
     // The worker has kept the build: no icon came, by the page nor by the worker.
-    const icons = MANIFEST.icons.map((icon) => icon.src);
-    assert.equal(icons.length, 3);
+    // The large icons, which only installing asks for.
+    const icons = MANIFEST.icons.filter((icon) => icon.sizes === '512x512').map((icon) => icon.src);
+    assert.equal(icons.length, 2);
     const asked = server.requests.map((request) => request.path.slice(1));
     assert.deepEqual(
       asked.filter((file) => icons.includes(file)),
