@@ -44,3 +44,6 @@ ctest --preset windows -j "$(nproc)"
 # The release: ./release.sh's files built twice and compared, then installed and played as
 # schools take them (a clean Debian root, Wine, nginx and Chromium); docs/releasing.md.
 ctest --preset desktop -L release -j "$(nproc)"
+
+# The accessibility report: every test docs/accessibility.md names is one of the four trees'.
+node web/dev/tests/accessibility_report.mjs docs/accessibility.md build build-web build-asan build-win

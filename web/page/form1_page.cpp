@@ -6,19 +6,29 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "ui/geometry.h"
 #include "web/page/command_button.h"
+#include "web/page/contrast.h"
 #include "web/page/css.h"
 #include "web/page/label.h"
 #include "web/page/line_control.h"
 #include "web/page/picture.h"
-#include "web/page/text_box.h"
 
 namespace web {
 namespace {
 
 using ui::kControls;
+
+// WCAG's width for reflow: from this many CSS pixels on, the page scrolls in one direction only.
+constexpr double kReflowWidth = 320;
+
+// A box that always has scroll bars, measured once for the room they take.
+constexpr std::pair<const char*, const char*> kScrolledBox[] = {
+    {"position", "absolute"}, {"visibility", "hidden"}, {"overflow", "scroll"},
+    {"width", "100px"},       {"height", "100px"},
+};
 
 std::unique_ptr<Form1Page>& thePage() {
     static std::unique_ptr<Form1Page> page;
@@ -40,11 +50,15 @@ void Form1Page::open(quiz::RandomSource& random) {
     thePage() = std::make_unique<Form1Page>(random);
 }
 
-Form1Page::Form1Page(quiz::RandomSource& random) : driver_(*this, random) {
+Form1Page::Form1Page(quiz::RandomSource& random)
+    : driver_(*this, random), framed_(!window()["top"].equals(window())) {
     build();
     driver_.load();
     resizeListener_ = listener(Resize);
     window().call<void>("addEventListener", val("resize"), resizeListener_);
+    // Anywhere on the page, the closing message too.
+    pressListener_ = listener(PointerDown);
+    document().call<void>("addEventListener", val("mousedown"), pressListener_);
     // The visible part of the page, which a touch screen's keyboard shortens.
     viewport_ = window()["visualViewport"];
     if (viewport_.isUndefined() || viewport_.isNull()) viewport_ = val::null();
@@ -67,6 +81,7 @@ Form1Page::Form1Page(quiz::RandomSource& random) : driver_(*this, random) {
 
 Form1Page::~Form1Page() {
     window().call<void>("removeEventListener", val("resize"), resizeListener_);
+    document().call<void>("removeEventListener", val("mousedown"), pressListener_);
     if (!viewport_.isNull()) {
         for (const char* type : {"resize", "scroll"}) {
             viewport_.call<void>("removeEventListener", val(type), resizeListener_);
@@ -93,7 +108,8 @@ void Form1Page::build() {
         val element = byId(row.name);
         switch (row.kind) {
             case ui::Kind::TextBox:
-                driver_.lend(i, make<TextBox>(i, element));
+                boxes_.push_back(&make<TextBox>(i, element, windowLength(fontPixels(row.font))));
+                driver_.lend(i, *boxes_.back());
                 break;
             case ui::Kind::CommandButton:
                 driver_.lend(i, make<CommandButton>(i, element));
@@ -125,10 +141,17 @@ void Form1Page::build() {
     setAttribute(probe_, "aria-hidden", "true");
     probe_.set("textContent", val("x"));
     document()["body"].call<void>("appendChild", probe_);
+    // The room a scroll bar takes beside the page: 0 where scroll bars lie over the page.
+    val scrolled = createElement("div");
+    for (const auto& [property, value] : kScrolledBox) setStyle(scrolled, property, value);
+    document()["body"].call<void>("appendChild", scrolled);
+    scrollBar_ = scrolled["offsetWidth"].as<double>() - scrolled["clientWidth"].as<double>();
+    scrolled.call<void>("remove");
 
     // One listener of each kind for the whole window; handle() tells the controls apart.
     listen(root_, "click", Click);
     listen(root_, "keydown", KeyDown);
+    listen(root_, "input", Input);
 }
 
 // The style sheet scales the window as a whole to fit the viewport and centres it. The browser's
@@ -147,8 +170,10 @@ void Form1Page::layout() {
     const bool pinched =
         !viewport_.isNull() && std::abs(viewport_["scale"].as<double>() - 1) >= 0.01;
     if (!pinched) {
-        zoom_ = gauge_.zoom({ratio, width, height, window()["outerWidth"].as<double>(),
-                             window()["outerHeight"].as<double>(),
+        // In a frame, the outer size is the top window's, which says nothing of the zoom.
+        const double outerWidth = framed_ ? 0 : window()["outerWidth"].as<double>();
+        const double outerHeight = framed_ ? 0 : window()["outerHeight"].as<double>();
+        zoom_ = gauge_.zoom({ratio, width, height, outerWidth, outerHeight,
                              window()["screen"]["width"].as<double>()});
     }
     // A zoom or a resize, not a scroll, which the visual viewport's events also tell.
@@ -180,6 +205,17 @@ void Form1Page::layout() {
                 removeStyle(root, property);
             }
             scale_ = std::max(fit, leastScale());
+            // From WCAG's reflow width on, the page scrolls up and down only: where it is too low
+            // for the least scale and the scroll bar takes room beside the page, not over it, the
+            // window fits the width that is left, a little below the least scale.
+            const double across = width - scrollBar_;
+            if (scrollBar_ > 0 && width >= kReflowWidth &&
+                height < ui::kClientHeight * leastScale() &&
+                across < ui::kClientWidth * leastScale()) {
+                scale_ = across / ui::kClientWidth;
+                setStyle(root, "--vw", px(across));
+                setStyle(root, "--least", px(scale_));
+            }
         } else {
             scale_ = std::max({fit * zoom_, leastScale(), floor});
             const double drillWidth = ui::kClientWidth * scale_;
@@ -199,6 +235,8 @@ void Form1Page::layout() {
     }
     if (!(scale_ > 0)) scale_ = 1;
     picture1_->setResolution(ratio * scale_);
+    for (TextBox* box : boxes_) box->fit();
+    keepCaptionsLegible();
     // A zoom leaves the focused control where the pupil can see it.
     const val focused = document()["activeElement"];
     if (scrolls && changed && !focused.isNull() && root_.call<bool>("contains", focused)) {
@@ -228,7 +266,11 @@ double Form1Page::fontFloor() {
         // pixel's rounding elsewhere.
         const double edges = row.kind == ui::Kind::CommandButton ? 6 : 1;
         floor = std::max(floor, (minimumFont_ + edges) / box.height);
-        if (row.kind == ui::Kind::TextBox) continue;
+        if (row.kind == ui::Kind::TextBox) {
+            // Two fullwidth digits, two ems, which the box's text is fitted down to.
+            floor = std::max(floor, (2 * minimumFont_ + edges + 1) / box.width);
+            continue;
+        }
         val range = document().call<val>("createRange");
         range.call<void>("selectNodeContents", element);
         const double textWidth = range.call<val>("getBoundingClientRect")["width"].as<double>();
@@ -238,6 +280,26 @@ double Form1Page::fontFloor() {
         }
     }
     return floor;
+}
+
+// Each caption and box text in a colour with the contrast its size on the screen needs: the
+// table's own, but where the window is drawn so small that a red caption on yellow (3.7:1) is no
+// longer large text, as the count's 21.75 pt is not below 83 % of the window's size.
+void Form1Page::keepCaptionsLegible() {
+    for (std::size_t i = 0; i < kControls.size(); ++i) {
+        const ui::ControlRow& row = kControls[i];
+        const bool lettered = row.kind == ui::Kind::Label || row.kind == ui::Kind::TextBox;
+        if (!lettered || row.back == ui::kDefault) continue;
+        val& element = controls_[i]->element();
+        const double font = pixels(window().call<val>("getComputedStyle", element)["fontSize"]);
+        const ui::Colour table = ui::textColour(row);
+        const ui::Colour shown = legibleText(table, row.back, font, row.font.bold);
+        if (shown == table) {
+            removeStyle(element, "color");
+        } else {
+            setStyle(element, "color", cssColour(shown));
+        }
+    }
 }
 
 // A change of the device pixel ratio without a resize, as when the window moves to another
@@ -254,9 +316,15 @@ void Form1Page::watchResolution() {
 
 bool Form1Page::handle(Event event, val domEvent) {
     switch (event) {
-        case Click:
+        case Click: {
+            const bool second = secondClick(domEvent);
+            clickedLast_ = true;
+            controlEvent(event, domEvent, second);
+            break;
+        }
         case KeyDown:
-            controlEvent(event, domEvent);
+            clickedLast_ = false;
+            controlEvent(event, domEvent, false);
             break;
         case Resize:
             layout();
@@ -282,17 +350,29 @@ bool Form1Page::handle(Event event, val domEvent) {
         case Leave:
             for (auto& control : controls_) control->leave();
             break;
+        case PointerDown:
+            secondPress(domEvent);
+            break;
+        case Input:
+            clickedLast_ = false;
+            for (TextBox* box : boxes_) {
+                if (box->element().equals(domEvent["target"])) box->fit();
+            }
+            break;
     }
     return false;
 }
 
-// A click or a key on whichever control it targets: buttons take both, boxes keys.
-void Form1Page::controlEvent(Event event, val& domEvent) {
+// A click or a key on whichever control it targets: buttons take both, boxes keys. The second
+// click of a double-click does not press a button: young pupils double-click buttons, and the
+// second would judge the next question before the pupil has seen it, or land on whatever lay
+// under the start button.
+void Form1Page::controlEvent(Event event, val& domEvent, bool secondClick) {
     const std::size_t target = ui::rowOf(domEvent["target"]["id"].as<std::string>());
     if (target == kControls.size() || controls_[target]->leaving()) return;
     const ui::Kind kind = kControls[target].kind;
     if (kind == ui::Kind::CommandButton) {
-        if (event == Click) driver_.click(target);
+        if (event == Click && !secondClick) driver_.click(target);
         if (event == KeyDown) keyDownOnButton(target, domEvent);
     }
     if (kind == ui::Kind::TextBox && event == KeyDown) keyDownInBox(target, domEvent);
@@ -302,6 +382,27 @@ void Form1Page::controlEvent(Event event, val& domEvent) {
     }
     // New captions may need more room at the browser's minimum font size.
     if (minimumFont_ > 1.5) layout();
+}
+
+// A click's or a press's detail counts the clicks in a row at one place, as the browser counts a
+// double-click; it is the second of a double-click when nothing was typed since the click before
+// it (a pupil quick with the keys between two clicks on 判定 makes two presses). The keyboard's
+// and assistive technology's clicks count 0.
+bool Form1Page::secondClick(const val& event) const {
+    return clickedLast_ && event["detail"].as<int>() >= 2;
+}
+
+// The second press of a double-click takes no focus: after the first has moved it, as 判定 and
+// the start button do, the second would take it to whatever lies under the pointer then (the
+// button itself, the window's background, the closing message), and the pupil's next digits
+// would go nowhere. In an answer box a double-click selects a word as in any box.
+void Form1Page::secondPress(val& event) {
+    if (!secondClick(event)) return;
+    const val target = event["target"];
+    const std::size_t row =
+        target["id"].isString() ? ui::rowOf(target["id"].as<std::string>()) : kControls.size();
+    if (row < kControls.size() && kControls[row].kind == ui::Kind::TextBox) return;
+    event.call<void>("preventDefault");
 }
 
 // Enter goes to the logic as code 13 and does nothing else: no form is submitted, and the

@@ -19,7 +19,9 @@ import tempfile
 import time
 from functools import partial
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tests"))
+sys.path.insert(
+    0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tests")
+)
 import orca_speech  # noqa: E402
 from orca_speech import QUESTION, Speech  # noqa: E402
 
@@ -70,13 +72,16 @@ class Question:
         Enter more, through the given numerator. Returns how much Orca had said when the last
         Enter judged, None if it never said where one went."""
         if value is not None:
+            since = log_size(speech.path)
             typed(str(value))
             # The pupil hears the last digit echoed and glances at the box before Enter. Orca
             # takes a focus change ahead of the box's text events still queued; one of those
             # handled after the focus has gone to 判定 puts Orca back in the box without a word,
-            # and the focus arriving there after the judgement then says nothing.
+            # and the focus arriving there after the judgement then says nothing. So Enter waits
+            # until Orca has handled the caret's move past the last digit.
             speech.wait(re.escape(str(value)[-1]) + " ?", "the last digit echoed")
-            time.sleep(0.3)
+            caret = r"EVENT MANAGER: Dequeued object:text-caret-moved \[entry \| (分子|分母)\] \(%d,"
+            logged(speech.path, since, caret % len(str(value)), "handled the caret's move")
         steps = ([r"分子 entry\b.*"] if self.asked == "分母" else []) + [r"判定 push button.*"]
         for where in steps:
             keys("Return")
@@ -90,6 +95,28 @@ class Question:
         return self.numerator if self.asked == "分子" else self.denominator
 
 
+def log_size(log):
+    try:
+        return os.path.getsize(log)
+    except FileNotFoundError:
+        return 0
+
+
+def logged(log, since, pattern, what, timeout=20):
+    """Waits until Orca's debug log, from byte `since` on, has a line that matches `pattern`, as
+    Orca writes one when it has done something; whether it came."""
+    line = re.compile(pattern)
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        with open(log, "rb") as text:
+            text.seek(since)
+            if line.search(text.read().decode("utf-8", "replace")):
+                return True
+        time.sleep(0.05)
+    print("  Orca never wrote that it had %s (%s)" % (what, pattern))
+    return False
+
+
 def heard_focus(speech, since):
     """Whether Orca spoke the focus landing in a box since the utterance `since`, before or
     after the words of the event."""
@@ -100,24 +127,39 @@ def play(speech, firefox, url, work):
     """One run: a new Firefox on the page, the start and three judgements. Returns the moves of
     the focus into a box that Orca did not speak, and whether the run got through."""
     profile = tempfile.mkdtemp(dir=work)
+    opened = log_size(speech.path)
     with open(os.path.join(profile, "user.js"), "w") as prefs:
         for name, value in PREFS.items():
             prefs.write('user_pref("%s", %s);\n' % (name, str(value).lower()))
     browser = subprocess.Popen(
-        [firefox, "--no-remote", "--new-instance", "--profile", profile, "-width", "640",
-         "-height", "520", url],
+        [
+            firefox,
+            "--no-remote",
+            "--new-instance",
+            "--profile",
+            profile,
+            "-width",
+            "640",
+            "-height",
+            "520",
+            url,
+        ],
         env={**os.environ, "MOZ_CRASHREPORTER_DISABLE": "1"},
-        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        stdout=subprocess.DEVNULL,
+        stderr=subprocess.DEVNULL,
+    )
     unheard = []
     try:
         # The focus is on the start button from the start, which Orca does not speak while the
-        # page loads; it says the page has loaded, then reads it.
+        # page loads; it says the page has loaded.
         if not speech.wait(r"Finished loading .*", "the page loaded", 60):
             return ["the page"], False
-        # The pupil listens to the page a moment (not a wait for anything: what follows waits
-        # for Orca's words), then looks round with Tab and comes back to the start button, which
-        # Orca then has for its place in the page, and presses it.
-        time.sleep(1.5)
+        # Then Orca reads the page, and the pupil listens to the end: a key pressed while Orca
+        # reads stops it, and Orca then moves the focus to where it stopped reading. Then the
+        # pupil looks round with Tab and comes back to the start button, which Orca then has for
+        # its place in the page, and presses it.
+        if not logged(speech.path, opened, r"WEB: textLines complete", "read the page"):
+            return ["the page read"], False
         keys("Tab")
         speech.wait(r".*おうぎ形の図.*", "the figure")
         keys("shift+Tab")
@@ -135,8 +177,10 @@ def play(speech, firefox, url, work):
         # A wrong answer, an empty one, then the right one; each moves the focus from 判定 back
         # to the box, and Orca must follow it there.
         steps = [
-            (question.numerator + question.denominator,
-             r"不正解。ヒントは%d°/360°。(分子|分母)を入れてください。" % question.angle),
+            (
+                question.numerator + question.denominator,
+                r"不正解。ヒントは%d°/360°。(分子|分母)を入れてください。" % question.angle,
+            ),
             (None, r"未入力。(分子|分母)を入れてください。"),
             (question.right(), r"正解。" + QUESTION),
         ]
@@ -158,7 +202,13 @@ def play(speech, firefox, url, work):
 
 
 def main():
-    site, serve, node, log, runs = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4], int(sys.argv[5])
+    site, serve, node, log, runs = (
+        sys.argv[1],
+        sys.argv[2],
+        sys.argv[3],
+        sys.argv[4],
+        int(sys.argv[5]),
+    )
     firefox = shutil.which("firefox-esr") or shutil.which("firefox")
     work = tempfile.mkdtemp()
     speech = Speech(log, required=False)
@@ -166,9 +216,16 @@ def main():
     url = re.search(r"http://\S+", server.stdout.readline()).group(0)
     # Orca's debug file is written block by block; on a terminal Python writes it line by line,
     # so Orca runs under script(1) with the log as its terminal.
-    orca = subprocess.Popen(["script", "-qfec", "/usr/bin/python3 /usr/bin/orca "
-                             "--debug-file=/dev/tty -u \"$ORCA_PREFS\"", log],
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    orca = subprocess.Popen(
+        [
+            "script",
+            "-qfec",
+            "/usr/bin/python3 /usr/bin/orca " '--debug-file=/dev/tty -u "$ORCA_PREFS"',
+            log,
+        ],
+        stdout=subprocess.DEVNULL,
+        stderr=subprocess.DEVNULL,
+    )
     failed = 0
     try:
         if not speech.wait(r"Screen reader on\.", "that it is on", timeout=40):
@@ -178,8 +235,14 @@ def main():
             unheard, whole = play(speech, firefox, url, work)
             ok = whole and not unheard
             failed += not ok
-            print("run %d: %s%s" % (run, "ok" if ok else "FAIL",
-                                     "" if ok else ": focus unheard " + ", ".join(unheard)))
+            print(
+                "run %d: %s%s"
+                % (
+                    run,
+                    "ok" if ok else "FAIL",
+                    "" if ok else ": focus unheard " + ", ".join(unheard),
+                )
+            )
     finally:
         server.terminate()
         server.wait()

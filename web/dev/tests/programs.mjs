@@ -20,7 +20,9 @@ export async function findProgram(variable, names) {
       try {
         await access(file, constants.X_OK);
         return file;
-      } catch {}
+      } catch {
+        // Not there, or not a program: the next.
+      }
     }
   }
   throw new Error(`none of ${names.join(', ')} found on PATH: install it or set ${variable}`);
@@ -50,7 +52,9 @@ function watch() {
     for (const pid of groups) {
       try {
         process.kill(-pid, 'SIGKILL');
-      } catch {}
+      } catch {
+        // Gone already.
+      }
     }
     for (const folder of folders) rmSync(folder, { recursive: true, force: true, maxRetries: 5 });
   });
@@ -95,18 +99,24 @@ export function startProgram(file, args, { env, stdio = ['ignore', 'ignore', 'pi
     if (running()) {
       try {
         process.kill(-child.pid, 'SIGTERM');
-      } catch {}
+      } catch {
+        // Gone already.
+      }
       const late = setTimeout(() => {
         try {
           process.kill(-child.pid, 'SIGKILL');
-        } catch {}
+        } catch {
+          // Gone already.
+        }
       }, 3000);
       await child.exited;
       clearTimeout(late);
     }
     try {
       process.kill(-child.pid, 'SIGKILL');
-    } catch {}
+    } catch {
+      // Gone already, with all it started.
+    }
     groups.delete(child.pid);
   };
   return child;

@@ -7,9 +7,11 @@
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
-import { TEST_SITE, answerByKeyboard, openDrill, useChromium } from './support.mjs';
+import { DENOMINATOR_GIVEN_UP_TO, LAST_QUESTION } from './quiz_facts.mjs';
+import { TEST_SITE, answerByKeyboard, focused, openDrill, useChromium } from './support.mjs';
 
-const WORKED = '#draws=0.9,0.118,0.83'; // 150° from 40°; mode 2 from question 11
+// Every question 150° from 40°; the numerator given once the denominator no longer is.
+const WORKED = '#draws=0.9,0.118,0.83';
 
 const env = useChromium({ server: TEST_SITE });
 
@@ -96,15 +98,27 @@ describe('a screen reader', () => {
     assert.equal(await said(), '正解。１発クリア1回。第2問。分母は12。分子を入れてください。中心角150°のおうぎ形。');
     await answerByKeyboard(page, '3');
     assert.equal(await said(), '不正解。ヒントは150°/360°。分子を入れてください。');
+    assert.equal(await focused(page), 'Text2', 'the box to fill has the focus');
     await page.click('#Command2');
     assert.equal(await said(), '未入力。分子を入れてください。');
+    assert.equal(await focused(page), 'Text2');
     await page.click('#Command2');
     assert.equal(await said(), '未入力。分子を入れてください。', 'said again');
     await answerByKeyboard(page, '5');
     // A right answer after misses: no new count.
     assert.equal(await said(), '正解。第3問。分母は12。分子を入れてください。中心角150°のおうぎ形。');
-    for (let n = 3; n <= 10; ++n) await answerByKeyboard(page, '5');
-    assert.equal(await said(), '正解。１発クリア9回。第11問。分子は5。分母を入れてください。中心角150°のおうぎ形。');
+    for (let n = 3; n <= DENOMINATOR_GIVEN_UP_TO; ++n) await answerByKeyboard(page, '5');
+    const first = DENOMINATOR_GIVEN_UP_TO + 1;
+    assert.equal(await said(), `正解。１発クリア${DENOMINATOR_GIVEN_UP_TO - 1}回。第${first}問。分子は5。分母を入れてください。中心角150°のおうぎ形。`);
+    // Where the numerator is given, a wrong denominator and an empty one are both misses (the given
+    // numerator makes an empty box a wrong answer): told with the hint and the box to fill, which
+    // has the focus.
+    await answerByKeyboard(page, '24');
+    assert.equal(await said(), '不正解。ヒントは150°/360°。分母を入れてください。');
+    assert.equal(await focused(page), 'Text1');
+    await page.click('#Command2');
+    assert.equal(await said(), '不正解。ヒントは150°/360°。分母を入れてください。', 'an empty denominator');
+    assert.equal(await focused(page), 'Text1');
     // Shown nowhere on the screen.
     const box = await page.locator('#announcer').boundingBox();
     assert.ok(box.width <= 1 && box.height <= 1, `the region takes no room: ${JSON.stringify(box)}`);
@@ -114,11 +128,11 @@ describe('a screen reader', () => {
   test('finds the closing message as a dialog with its text and OK', async () => {
     const page = await openDrill(env.browser, env.server.url + WORKED);
     await page.keyboard.press('Enter');
-    for (let n = 1; n <= 100; ++n) await answerByKeyboard(page, n <= 10 ? '5' : '12');
+    for (let n = 1; n <= LAST_QUESTION; ++n) await answerByKeyboard(page, n <= DENOMINATOR_GIVEN_UP_TO ? '5' : '12');
     const tree = await readerView(page);
     assert.deepEqual([tree('MsgBox').role, tree('MsgBox').name], ['dialog', 'お疲れ様！']);
     // The last verdict, which the drill behind the message can no longer speak, comes with it.
-    assert.equal(tree('MsgBox').description, '正解。１発クリア100回。');
+    assert.equal(tree('MsgBox').description, `正解。１発クリア${LAST_QUESTION}回。`);
     const said = await page.locator('#MsgBox-said').boundingBox();
     assert.ok(said.width <= 1 && said.height <= 1, 'and is not shown');
     assert.ok(tree('Command2').ignored, 'the drill behind it is out of reach');

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: MIT
 // The page under a pupil's own settings, in Chromium, as the pupil sees it: a high-contrast
 // theme (forced colours, dark and light, and the browser's own high contrast switch), the
-// browser's zoom, a minimum font size, WCAG's text spacing, and the focus ring at every size of
-// the window; each checked in the pixels on the screen or in the sizes rendered.
+// browser's zoom, a minimum font size (with two fullwidth digits whole in a box under both),
+// WCAG's text spacing, and the focus ring at every size of the window; each checked in the pixels
+// on the screen or in the sizes rendered.
 
 import assert from 'node:assert/strict';
 import { mkdir, writeFile } from 'node:fs/promises';
@@ -198,7 +199,7 @@ async function zoomingBrowser(name, { minimumFont = 0, size = '1280,800' } = {})
         settings = await context.newPage();
         await settings.goto('chrome://settings/appearance');
       }
-      await settings.evaluate((factor) => new Promise((done) => chrome.settingsPrivate.setDefaultZoom(factor, done)), factor);
+      await settings.evaluate((factor) => new Promise((done) => globalThis.chrome.settingsPrivate.setDefaultZoom(factor, done)), factor);
       await page.bringToFront();
       await page.waitForFunction((factor) => Math.abs(devicePixelRatio - factor) < 0.01, factor);
       await frames(page);
@@ -220,6 +221,24 @@ const seen = (page) => page.evaluate(() => {
   };
 });
 
+// "３６" committed by an input method into the box with the focus: whether it fits the box whole,
+// which is then emptied again.
+async function fullwidthFits(page) {
+  await page.evaluate(() => {
+    document.activeElement.value = '';
+  });
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send('Input.imeSetComposition', { text: '３６', selectionStart: 2, selectionEnd: 2 });
+  await cdp.send('Input.insertText', { text: '３６' });
+  await cdp.detach();
+  return page.evaluate(() => {
+    const box = document.activeElement;
+    const fits = box.value === '３６' && box.scrollWidth <= box.clientWidth + 1;
+    box.value = '';
+    return fits;
+  });
+}
+
 describe('the browser\'s zoom', () => {
   test('makes the drill larger and smaller as on any page: at 200 and 400 % twice and four times its size at 100 %; the page scrolls, the focused box in view, the answer row within reach', async () => {
     const browser = await zoomingBrowser('zoom');
@@ -240,6 +259,7 @@ describe('the browser\'s zoom', () => {
       assert.ok(s.focusInView, `at ${factor * 100} %: the focused box in view`);
       // The page scrolls down to the bottom of the answer row.
       assert.ok(s.scrollable >= s.bottom - 0.5, `at ${factor * 100} %: the answer row within reach`);
+      assert.ok(await fullwidthFits(page), `at ${factor * 100} %: "３６" whole in its box`);
     }
     // A whole question at 400 %, by the keyboard, scrolled to as the focus moves.
     await browser.zoom(4);
@@ -269,14 +289,17 @@ describe('the browser\'s zoom', () => {
       await answerByKeyboard(page, String(fraction((await question(page)).angle).numerator));
       await answerByKeyboard(page, 'x');
       await check('the answer row and the count');
+      assert.ok(await fullwidthFits(page), '"３６" whole in its box');
       for (const factor of [...zooms].reverse()) {
         await browser.zoom(factor);
         await check(`the answer row and the count at ${factor * 100} %`);
+        assert.ok(await fullwidthFits(page), `at ${factor * 100} %: "３６" whole in its box`);
       }
       // A small phone's window, where the drill's own scale would leave the start caption no room.
       await page.setViewportSize({ width: 320, height: 480 });
       await frames(page);
       await check('the answer row in a small window');
+      assert.ok(await fullwidthFits(page), '"３６" whole in its box in a small window');
       await page.reload();
       await drillShown(page);
       await check('the start screen in a small window');

@@ -94,18 +94,13 @@ for (const engine of ENGINES) {
 <button id="after" type="button">次へ</button></body></html>`);
       env.school ??= await serve(scratch.path);
       const page = await env.browser.newPage({ width: 900, height: 700 });
-      const asked = env.testSite.requests.length;
       await page.goto(`${env.school.url.replace('127.0.0.1', 'localhost')}${path.basename(file)}`);
-      // The drill's program fetched, then three seconds for it to start and, were it to, take
-      // the focus; the driver cannot look inside another site's frame.
-      await page.waitFor(() => document.readyState === 'complete');
-      for (const end = Date.now() + 30000; !env.testSite.requests.slice(asked).some((r) => r.path.endsWith('.wasm'));) {
-        assert.ok(Date.now() < end, 'the drill\'s program asked for');
-        await new Promise((resolve) => setTimeout(resolve, 25));
-      }
-      const taken = await page.waitFor(() => document.activeElement?.id !== 'search', null, { timeout: 3000 })
-        .then(() => true, () => false);
-      assert.equal(taken, false, 'the school\'s page keeps the focus while the drill starts');
+      // Once the drill's program has started inside the frame, which is when it would take the
+      // focus, the focus is still the school's page's.
+      const frame = await page.frame('#drill');
+      await frame.waitFor(() => document.documentElement.dataset.drill === 'started', null, { what: 'the drill started' });
+      assert.equal(await page.evaluate(() => document.activeElement?.id), 'search',
+        'the school\'s page keeps the focus while the drill starts');
       await page.type('ab');
       assert.deepEqual(await page.evaluate(() => [document.activeElement.id, document.getElementById('search').value]),
         ['search', 'ab'], 'and what is typed goes there');

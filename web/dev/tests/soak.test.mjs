@@ -4,24 +4,26 @@
 // typing through an input method, clicking and tapping anywhere, pasting anything, resizing the
 // window and moving it between screens might, and checks after each event what the page shows
 // against the quiz's rules, the layout and the console. Every run of the quiz goes on to
-// question 100 now and then; the closing message is then dismissed, and the events go on in a
-// new page. At the end the remaining questions are answered right and the run is ended.
+// its last question now and then; the closing message is then dismissed, and the events go on in
+// a new page. At the end the remaining questions are answered right and the run is ended.
 //
-//   SECTOR_DRILL_SOAK_SEED=N SECTOR_DRILL_SOAK_EVENTS=M node --test web/dev/tests/soak.test.mjs
+//   SECTOR_DRILL_SOAK_SEED=N SECTOR_DRILL_SOAK_EVENTS=M ctest --preset web -R browser_soak
 //
-// repeats a run: the seed (printed at the start and in any failure) gives both the events and
-// the questions, which the test site draws from its address.
+// repeats a run: the seed (printed at the start and in any failure, so in CI's log) gives both the
+// events and the questions, which the test site draws from its address. Without a seed, one is
+// drawn from the clock.
 
 import { test } from 'node:test';
 
+import { DENOMINATOR_GIVEN_UP_TO, LAST_QUESTION } from './quiz_facts.mjs';
 import { TEST_SITE, drillEnded, drillShown, fraction, useChromium } from './support.mjs';
 
-const SEED = process.env.SECTOR_DRILL_SOAK_SEED !== undefined
+const SEED = process.env.SECTOR_DRILL_SOAK_SEED
   ? Number(process.env.SECTOR_DRILL_SOAK_SEED) >>> 0
   : (Date.now() ^ (process.pid << 16)) >>> 0;
 const EVENTS = Number(process.env.SECTOR_DRILL_SOAK_EVENTS ?? 2500);
 const REPEAT = `SECTOR_DRILL_SOAK_SEED=${SEED} SECTOR_DRILL_SOAK_EVENTS=${EVENTS}`;
-console.log(`soak: seed ${SEED}, ${EVENTS} events (repeat with: ${REPEAT} node --test web/dev/tests/soak.test.mjs)`);
+console.log(`soak: seed ${SEED}, ${EVENTS} events (repeat with: ${REPEAT} ctest --preset web -R browser_soak)`);
 
 function mulberry32(seed) {
   let a = seed;
@@ -79,7 +81,7 @@ function newDraws() {
 }
 function questionOf(draws, n) {
   const at = (i) => draws[(3 * (n - 1) + i) % draws.length];
-  const mode = n <= 10 ? 1 : Math.floor(at(0) * 2) + 1;
+  const mode = n <= DENOMINATOR_GIVEN_UP_TO ? 1 : Math.floor(at(0) * 2) + 1;
   return { mode, angle: ANGLES[Math.floor(at(2) * 22) + 1] };
 }
 const pupilBox = (mode) => (mode === 1 ? 'Text2' : 'Text1');
@@ -151,17 +153,25 @@ function affordable({ width, height, ratio }) {
 // whether anything was typed into a box after the press.
 function recorder() {
   const presses = [];
+  // The second click or tap of a double one, in the window with nothing typed since the click
+  // before it, is not a press.
+  let clickedLast = false;
+  const inWindow = (event) => !!document.getElementById('Form1')?.contains(event.target);
   const note = (event) => {
     const id = event.target?.id;
     if (!event.isTrusted) return;
+    const second = event.type === 'click' && clickedLast && event.detail >= 2;
+    if (inWindow(event)) clickedLast = event.type === 'click';
     if (id !== 'Command1' && id !== 'Command2') return;
+    if (second) return;
     if (event.type === 'keydown' && (event.key !== 'Enter' || event.repeat)) return;
     const box = (name) => document.getElementById(name)?.value;
     presses.push({ button: id, text1: box('Text1'), text2: box('Text2'), touched: false });
   };
   addEventListener('click', note, true);
   addEventListener('keydown', note, true);
-  addEventListener('input', () => {
+  addEventListener('input', (event) => {
+    if (inWindow(event)) clickedLast = false;
     if (presses.length) presses[presses.length - 1].touched = true;
   }, true);
   window.soakPresses = () => presses.splice(0);
@@ -276,7 +286,7 @@ class Run {
       this.mark = '○';
       this.hint = false;
       if (this.tries === 1) ++this.clears;
-      if (this.number === 100) {
+      if (this.number === LAST_QUESTION) {
         this.ended = true;
         return { boxes: { text1: '', text2: '' }, right: true };
       }
@@ -311,7 +321,7 @@ class Run {
     if (shown('Command1')) return 'the start button shown after the start';
     for (const id of ANSWER) if (!shown(id)) return `${id} hidden after the start`;
     const number = Number(s.label2?.match(/^第(\d+)問$/)?.[1]);
-    if (!(number >= 1 && number <= 100)) return `Label2 reads ${s.label2}`;
+    if (!(number >= 1 && number <= LAST_QUESTION)) return `Label2 reads ${s.label2}`;
     if (number < this.number) return `the question went back from ${this.number} to ${number}`;
     if (number > this.number) return `question ${number} after ${this.number} without a right answer`;
     if (!['○', '×', '？'].includes(s.label8)) return `the mark reads ${s.label8}`;
@@ -329,7 +339,7 @@ class Run {
       return `Label5 reads ${s.label5} for ${this.clears} first-try clears`;
     }
     if (this.ended) {
-      if (!s.dialog?.open) return 'no closing message after question 100';
+      if (!s.dialog?.open) return 'no closing message after the last question';
       if (!this.boxesSet && (s.text1 !== '' || s.text2 !== '')) return 'a box filled behind the closing message';
       if (s.dialog.text !== 'お疲れ様！' || s.dialog.buttons.join() !== 'OK') {
         return `the closing message reads ${s.dialog.text} with ${s.dialog.buttons}`;
@@ -355,7 +365,7 @@ class Soak {
     const runs = this.done.length ? `${this.done.length} completed, then` : 'this the first,';
     throw new Error(`soak seed ${SEED}, event ${this.event}: ${rule}\nlast events:\n  ${this.last.join('\n  ')}\n` +
       `runs of the quiz: ${runs} at question ${this.run.number}\n` +
-      `repeat with: ${REPEAT} node --test web/dev/tests/soak.test.mjs`);
+      `repeat with: ${REPEAT} ctest --preset web -R browser_soak`);
   }
 
   // A new page in a window of a common size: a window a few pixels wide makes headless Chromium
@@ -761,7 +771,7 @@ class Soak {
     const kinds = Object.entries(this.counts).sort(([a], [b]) => a.localeCompare(b)).map(([k, n]) => `${k} ${n}`);
     console.log(`soak: seed ${SEED}, ${EVENTS} events: ${kinds.join(', ')}`);
     const last = this.done.pop();
-    console.log(`soak: ${this.done.length + 1} runs of the quiz to question 100 and its end ` +
+    console.log(`soak: ${this.done.length + 1} runs of the quiz to question ${LAST_QUESTION} and its end ` +
       `(events/first-try clears): ${this.done.join(', ')}${this.done.length ? ', ' : ''}` +
       `${last} in the last, whose events ran out ${before}, ended by right answers`);
     if (this.slowest) console.log(`soak: the slowest event took ${this.slowest.took} ms: ${this.slowest.what}`);

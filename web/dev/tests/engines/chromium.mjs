@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The sector-drill authors
 // SPDX-License-Identifier: MIT
 // Chromium, through playwright-core as the Chromium-only tests drive it, behind the common page.
-// Each page is a context of its own; only Chromium emulates a touch screen.
+// Each page is a context of its own; only Chromium emulates a touch screen. Forced colours are
+// emulated as the media feature of each context of a browser launched for them; an input
+// method's commit is staged through Chromium's own protocol, a composition and its text.
 
 import { launch } from '../browser.mjs';
 import { ToolPage } from './page.mjs';
@@ -13,8 +15,21 @@ class ChromiumPage extends ToolPage {
     await this.page.touchscreen.tap(x, y);
   }
 
+  doubleClick(x, y) {
+    return this.page.mouse.dblclick(x, y);
+  }
+
   async keyActions(steps) {
     for (const [step, key] of steps) await this.page.keyboard[step](key);
+  }
+
+  // Composed, then committed whole, as a Japanese input method gives its text.
+  async commit(text) {
+    const cdp = await this.page.context().newCDPSession(this.page);
+    const end = text.length;
+    await cdp.send('Input.imeSetComposition', { text, selectionStart: end, selectionEnd: end });
+    await cdp.send('Input.insertText', { text });
+    await cdp.detach();
   }
 
   async resize(width, height) {
@@ -32,13 +47,15 @@ export const chromium = {
   touch: true,
   density: true,
   repeats: true,
+  forcedColours: true,
 
-  async launch() {
+  async launch({ forcedColours = false } = {}) {
     const browser = await launch();
     return {
       async newPage({ width = 415, height = 468, ratio = 1, touch = false } = {}) {
         const context = await browser.newContext({
           viewport: { width, height }, deviceScaleFactor: ratio, hasTouch: touch, isMobile: touch, locale: 'ja-JP',
+          forcedColors: forcedColours ? 'active' : 'none',
         });
         return new ChromiumPage(await context.newPage());
       },

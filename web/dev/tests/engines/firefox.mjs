@@ -10,6 +10,10 @@
 // natively: not Space on the start button, not Enter on the closing message's OK. A tab opened
 // through BiDi is brought to the front with the focus, so each page is such a tab, and is checked
 // to have it.
+//
+// Its driver stages no input method: text an input method would commit comes as the driver's key
+// input of each character. Its driver cannot emulate forced colours either, but Firefox forces
+// its own colours on every page when told to in its preferences, as a pupil's setting does.
 
 import { findProgram, removeFolder, scratchFolder } from '../programs.mjs';
 import { ToolPage } from './page.mjs';
@@ -23,7 +27,19 @@ const PREFS = {
   'app.normandy.enabled': false,
 };
 
+// The setting of 設定 > 色 > "ページが指定した配色を上書きする: 常に", which makes every page
+// match (forced-colors: active).
+const FORCED_COLOURS = { 'browser.display.document_color_use': 2 };
+
 class FirefoxPage extends ToolPage {
+  doubleClick(x, y) {
+    return this.page.mouse.click(x, y, { count: 2 });
+  }
+
+  commit(text) {
+    return this.page.keyboard.type(text);
+  }
+
   // Puppeteer knows the space bar only by its character.
   async keyActions(steps) {
     for (const [step, key] of steps) await this.page.keyboard[step](key === 'Space' ? ' ' : key);
@@ -62,8 +78,9 @@ export const firefox = {
   touch: false,
   density: true,
   repeats: true,
+  forcedColours: true,
 
-  async launch() {
+  async launch({ forcedColours = false } = {}) {
     const { default: puppeteer } = await import('puppeteer-core');
     const home = await scratchFolder('firefox');
     try {
@@ -71,7 +88,7 @@ export const firefox = {
         browser: 'firefox',
         executablePath: await findProgram('FIREFOX', ['firefox-esr', 'firefox']),
         headless: true,
-        extraPrefsFirefox: PREFS,
+        extraPrefsFirefox: { ...PREFS, ...(forcedColours ? FORCED_COLOURS : {}) },
         env: { ...process.env, HOME: home, MOZ_CRASHREPORTER_DISABLE: '1' },
         // A loaded machine's slow calls are waited for; the test's own timeouts end a hang.
         protocolTimeout: 120000,

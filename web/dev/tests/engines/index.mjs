@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The sector-drill authors
 // SPDX-License-Identifier: MIT
 // The three engines behind the common page, and those of them a run asks for. Each has a name,
-// launch() (a browser whose newPage({ width, height, ratio, touch }) gives a page), and says what
-// its driver can stage beyond the common page: touch (a touch screen, and tap()), density (a pixel
-// density other than 1), repeats (a held key's repeats).
+// launch({ forcedColours }) (a browser whose newPage({ width, height, ratio, touch }) gives a
+// page), and says what its driver can stage beyond the common page: touch (a touch screen, and
+// tap()), density (a pixel density other than 1), repeats (a held key's repeats), forcedColours
+// (a browser whose pages all have the system's colours forced on them).
 
 import { chromium } from './chromium.mjs';
 import { firefox } from './firefox.mjs';

@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The sector-drill authors
 // SPDX-License-Identifier: MIT
 // What every engine's page offers the scenarios, whatever drives it: run a function in the page,
-// wait for a condition, press with the pointer, press, hold and type keys, take a screenshot,
-// resize. Each engine's class supplies evaluate(), goto(), reload(), click(), keyActions(),
-// screenshot() (a PNG), resize(), errors() and close(); the rest is here.
+// wait for a condition, press and double-click with the pointer, press, hold and type keys, give
+// text as an input method commits it, take a screenshot, resize, run a script of the test's own
+// past the page's policy, and reach the page in a frame. Each engine's class supplies evaluate(),
+// goto(), reload(), click(), doubleClick(), keyActions(), commit(), screenshot() (a PNG),
+// resize(), inject(), frame(), errors() and close(); the rest is here.
 //
 // Keys go by the names Playwright and Puppeteer know (Enter, Tab, Space, Escape, Shift, or a
 // character), a chord joined by + (Shift+Tab).
@@ -39,6 +41,13 @@ export class Page {
   async press(selector) {
     const [x, y] = await this.centre(selector);
     await this.click(x, y);
+  }
+
+  // The pointer at the centre of the element, double-clicked as the browser counts a double-click:
+  // a click, a second whose detail is 2, then dblclick.
+  async doublePress(selector) {
+    const [x, y] = await this.centre(selector);
+    await this.doubleClick(x, y);
   }
 
   focus(selector) {
@@ -77,6 +86,16 @@ export class Page {
   }
 }
 
+// The page inside a frame of another, as far as the scenarios reach into a frame (frame() of an
+// engine's page): functions and scripts run in it, and the waits of the common page.
+export class FramePage extends Page {
+  constructor(evaluate, inject) {
+    super();
+    this.evaluate = (fn, arg = null) => evaluate(fn, arg);
+    this.inject = inject;
+  }
+}
+
 // A page of Playwright or Puppeteer, whose pages have the same shape for all the common page asks
 // of them: functions run in it, navigation, the mouse, screenshots, the errors it throws.
 export class ToolPage extends Page {
@@ -101,6 +120,17 @@ export class ToolPage extends Page {
 
   click(x, y) {
     return this.page.mouse.click(x, y);
+  }
+
+  // A script run as the driver runs its own, which the page's content security policy, written
+  // for the page's own scripts, does not reach.
+  inject(source) {
+    return this.page.evaluate(source);
+  }
+
+  async frame(selector) {
+    const frame = await (await this.page.$(selector)).contentFrame();
+    return new FramePage((fn, arg) => frame.evaluate(fn, arg), (source) => frame.evaluate(source));
   }
 
   screenshot() {

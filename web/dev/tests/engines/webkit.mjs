@@ -5,14 +5,16 @@
 // page is a session of its own (the driver holds one at a time), so a new MiniBrowser, whose
 // automation session keeps nothing from the page before. Its document says it has no focus
 // (document.hasFocus() is false), yet the driver's keys reach the page and press focused buttons
-// as a pupil's would. A key held down reaches the page once: its driver sends no repeats.
+// as a pupil's would. A key held down reaches the page once: its driver sends no repeats. Its
+// driver stages no input method (text one would commit comes as the driver's key input of each
+// character) and no forced colours.
 
 import { access, mkdir } from 'node:fs/promises';
 import path from 'node:path';
 
 import { findProgram, freePort, removeFolder, scratchFolder, startProgram } from '../programs.mjs';
 import { startXvfb } from '../xvfb.mjs';
-import { Page } from './page.mjs';
+import { FramePage, Page } from './page.mjs';
 
 // WebDriver's code points for the keys the scenarios press by name.
 const KEYS = { Enter: '\uE007', Tab: '\uE004', Space: ' ', Escape: '\uE00C', Shift: '\uE008' };
@@ -63,17 +65,47 @@ class WebKitPage extends Page {
     await this.evaluate(keepErrors);
   }
 
-  click(x, y) {
+  // Pressed and let go `times` times in one action, at once: WebKit counts them into a double-click.
+  pointer(x, y, times) {
+    const press = [{ type: 'pointerDown', button: 0 }, { type: 'pointerUp', button: 0 }];
     return this.client.performActions([{
       type: 'pointer',
       id: 'mouse',
       parameters: { pointerType: 'mouse' },
       actions: [
         { type: 'pointerMove', x: Math.round(x), y: Math.round(y), origin: 'viewport', duration: 0 },
-        { type: 'pointerDown', button: 0 },
-        { type: 'pointerUp', button: 0 },
+        ...Array(times).fill(press).flat(),
       ],
     }]);
+  }
+
+  click(x, y) {
+    return this.pointer(x, y, 1);
+  }
+
+  doubleClick(x, y) {
+    return this.pointer(x, y, 2);
+  }
+
+  commit(text) {
+    return this.keyActions([...text].flatMap((key) => [['down', key], ['up', key]]));
+  }
+
+  inject(source) {
+    return this.client.executeScript(`${source}\n;`, []);
+  }
+
+  // The driver's commands go to one frame at a time: to this one for each, and back.
+  async frame(selector) {
+    const within = async (run) => {
+      await this.client.switchToFrame(await this.client.findElement('css selector', selector));
+      try {
+        return await run();
+      } finally {
+        await this.client.switchToParentFrame();
+      }
+    };
+    return new FramePage((fn, arg) => within(() => this.evaluate(fn, arg)), (source) => within(() => this.inject(source)));
   }
 
   keyActions(steps) {
@@ -114,6 +146,7 @@ export const webkit = {
   touch: false,
   density: false,
   repeats: false,
+  forcedColours: false,
 
   async launch() {
     // WebdriverIO's loggers read their level as the module loads; only warnings are of use here.
@@ -131,7 +164,6 @@ export const webkit = {
       // Large enough for a 1024x768 viewport and the browser's tool bar.
       const x = await startXvfb({ screen: '1280x1024x24' });
       started.push(x);
-      const port = await freePort();
       const env = {
         ...process.env,
         DISPLAY: x.display,

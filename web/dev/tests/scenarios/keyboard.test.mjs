@@ -7,6 +7,7 @@
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
+import { DENOMINATOR_GIVEN_UP_TO } from '../quiz_facts.mjs';
 import { SITE, TEST_SITE } from '../support.mjs';
 import { ENGINES, WORKED, answerByKeyboard, focused, mark, openDrill, question, text, useEngine } from './drill.mjs';
 
@@ -33,19 +34,20 @@ for (const engine of ENGINES) {
       assert.equal(await mark(page), '○');
       assert.equal(await text(page, 'Label2'), '第2問');
 
-      for (let n = 2; n <= 10; ++n) await answerByKeyboard(page, '5', 1);
+      for (let n = 2; n <= DENOMINATOR_GIVEN_UP_TO; ++n) await answerByKeyboard(page, '5', 1);
       // Mode 2: the numerator is given, the denominator asked, with the focus in its box.
       const q = await question(page);
-      assert.deepEqual([q.number, q.mode, q.text2, q.focus], [11, 2, '5', 'Text1']);
+      const first = DENOMINATOR_GIVEN_UP_TO + 1;
+      assert.deepEqual([q.number, q.mode, q.text2, q.focus], [first, 2, '5', 'Text1']);
       await page.type('12');
       await page.keys('Enter');
       assert.equal(await focused(page), 'Text2');
       await page.keys('Enter');
       assert.equal(await focused(page), 'Command2');
-      assert.equal(await text(page, 'Label2'), '第11問');
+      assert.equal(await text(page, 'Label2'), `第${first}問`);
       await page.keys('Enter');
-      assert.equal(await text(page, 'Label2'), '第12問');
-      assert.equal(await text(page, 'Label5'), '11回');
+      assert.equal(await text(page, 'Label2'), `第${first + 1}問`);
+      assert.equal(await text(page, 'Label5'), `${first}回`);
       assert.deepEqual(await page.errors(), []);
       await page.close();
     });

@@ -1,45 +1,46 @@
 // SPDX-FileCopyrightText: 2026 The sector-drill authors
 // SPDX-License-Identifier: MIT
 // The page against the window's layout, in every engine: every control's box at scale 1 against
-// the fixture, its colours, face and caption, the stacking where controls overlap by a pixel, the
-// scale of the whole on larger screens (at twice the pixel density where the engine can set it),
-// and the figure drawn afresh when the window is resized.
+// the fixture, its colours, face and caption against the fixture beside it, the stacking where
+// controls overlap by a pixel, the scale of the whole on larger screens (at twice the pixel
+// density where the engine can set it), and the figure drawn afresh when the window is resized.
 
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
 import { describe, test } from 'node:test';
 
-import { BOXES, OVERLAPS, SHOWN_AT_START, SITE } from '../support.mjs';
+import { BOXES, OVERLAPS, SITE } from '../support.mjs';
 import { ENGINES, answerByKeyboard, openDrill, question, rightAnswer, useEngine } from './drill.mjs';
 
-const YELLOW = 'rgb(255, 255, 0)';
-const RED = 'rgb(255, 0, 0)';
-const BLACK = 'rgb(0, 0, 0)';
-const G = 'Drill Gothic';
-const P = 'Drill PGothic';
+// The page's faces for the table's: its subsets of IPA Gothic, and for the platform's dialog font
+// the proportional one at 10 points, the browser's own size for a button's text.
+const FACES = { Gothic: 'Drill Gothic', PGothic: 'Drill PGothic', default: 'Drill PGothic' };
+const DIALOG_FONT_PIXELS = 13;
+const ALIGN = { centre: 'center', right: 'right' };
 
-// Back and text colour; face, size, weight and alignment; the caption the control starts with.
-// (The boxes: BOXES, from the fixture.)
-const LOOK = {
-  Text2: [YELLOW, BLACK, G, 29, 400, 'center'],
-  Text1: [YELLOW, BLACK, G, 29, 400, 'center'],
-  Command2: [null, null, G, 27, 400, 'center', '判定'],
-  Command1: [null, null, P, 13, 400, 'center', 'ここをクリックしてスタート！'],
-  Picture1: ['rgb(255, 255, 192)'],
-  Image2: [],
-  Image1: [],
-  Label12: [YELLOW, BLACK, G, 29, 400, 'center', '°'],
-  Label11: [YELLOW, BLACK, G, 29, 700, 'center', '='],
-  Line2: [BLACK],
-  Label9: [YELLOW, RED, G, 29, 700, 'center', '？'],
-  Label10: [YELLOW],
-  Line1: [BLACK],
-  Label8: [YELLOW, RED, G, 73, 700, 'center', '？'],
-  Label7: [YELLOW, BLACK, G, 29, 400, 'center', '°'],
-  Label6: [YELLOW, BLACK, G, 29, 400, 'center', ' 360'],
-  Label5: [YELLOW, RED, P, 29, 400, 'right', ''],
-  Label4: [YELLOW, BLACK, P, 29, 400, 'center', '１発クリア'],
-  Label2: [RED, BLACK, P, 32, 400, 'center', '第１問'],
-};
+// Each control's look from the fixture every front-end's tests read, tests/layout_look.txt, as the
+// page's computed style writes it: back and text colour (for a line, its colour is its back's),
+// face, size, weight and alignment, whether it shows at the start, and its caption. Null where
+// the fixture leaves it to the platform.
+const LOOK = Object.fromEntries(
+  readFileSync(new URL('../../../../tests/layout_look.txt', import.meta.url), 'utf8').split('\n')
+    .filter((line) => line.trim() && !line.startsWith('#'))
+    .map((line) => {
+      const [, name, back, fore, face, px, weight, align, shown, caption] =
+        line.match(/^(\S+)\s+(\S+)\s+(\S+)\s+(\S+)\s+(\S+)\s+(\S+)\s+(\S+)\s+(\S+)\s+(-|"[^"]*")\s*$/);
+      const colour = (hex) => (hex === '-' ? null : `rgb(${[0, 2, 4].map((i) => parseInt(hex.slice(i, i + 2), 16)).join(', ')})`);
+      const isLine = name.startsWith('Line');
+      return [name, {
+        back: isLine ? colour(fore) : colour(back),
+        fore: isLine ? null : colour(fore),
+        face: FACES[face] ?? null,
+        size: px === '-' ? (face === 'default' ? DIALOG_FONT_PIXELS : null) : Number(px),
+        weight: weight === '-' ? null : Number(weight),
+        align: ALIGN[align] ?? null,
+        shown: shown === 'yes',
+        caption: caption === '-' ? undefined : caption.slice(1, -1),
+      }];
+    }));
 assert.deepEqual(Object.keys(LOOK).sort(), Object.keys(BOXES).sort(), 'a look for every box of the fixture');
 
 // What the page shows of every control: its box relative to the window, style and caption.
@@ -72,7 +73,7 @@ function near(actual, expected, what) {
 }
 
 function checkLayout(r, name) {
-  const [back, fore, face, size, weight, align] = LOOK[name];
+  const { back, fore, face, size, weight, align } = LOOK[name];
   assert.ok(r.shown, `${name} is shown`);
   near(r.box, BOXES[name], `${name}'s box`);
   if (back) assert.equal(r.back, back, `${name}'s back colour`);
@@ -119,9 +120,9 @@ for (const engine of ENGINES) {
       assert.ok(Math.abs(root[0] - (width - 415) / 2) <= 1, `the window centred, at ${root[0]}`);
 
       for (const [name, r] of Object.entries(await rendered(page))) {
-        assert.equal(r.shown, SHOWN_AT_START.includes(name), `${name} shown at the start`);
+        assert.equal(r.shown, LOOK[name].shown, `${name} shown at the start`);
         if (r.shown && name !== 'Label2') checkLayout(r, name);
-        const caption = LOOK[name][6];
+        const caption = LOOK[name].caption;
         if (caption !== undefined) assert.equal(r.caption, caption, `${name}'s caption`);
       }
       // The question number lies under the start button, which covers the whole row and has the

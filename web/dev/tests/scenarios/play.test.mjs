@@ -1,13 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The sector-drill authors
 // SPDX-License-Identifier: MIT
-// Playing the drill as a pupil does, in every engine: a whole run of 100 questions with misses, by
-// pointer and keyboard (and on a tablet by touch, where the engine has a touch screen), to the
-// closing message and the ended page; question 100 kept until it is answered right, and the
-// message dismissed by Escape too.
+// Playing the drill as a pupil does, in every engine: a whole run with misses, by pointer and
+// keyboard (and on a tablet by touch, where the engine has a touch screen), to the closing message
+// and the ended page; the last question kept until it is answered right, and the message
+// dismissed by Escape too.
 
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
+import { DENOMINATOR_GIVEN_UP_TO, LAST_QUESTION } from '../quiz_facts.mjs';
 import { SITE, TEST_SITE, fraction } from '../support.mjs';
 import {
   ENGINES, WORKED, answerByKeyboard, drillEnded, mark, openDrill, question, rightAnswer, shown, text, useEngine,
@@ -42,7 +43,7 @@ for (const engine of ENGINES) {
     const env = useEngine(engine, { site: SITE, testSite: TEST_SITE });
 
     for (const device of DEVICES.filter((d) => !d.needs || engine[d.needs])) {
-      test(`a whole run goes from the start through 100 questions with misses to the closing message and the end, ${device.name}`, async () => {
+      test(`a whole run goes from the start through ${LAST_QUESTION} questions with misses to the closing message and the end, ${device.name}`, async () => {
         const page = await openDrill(env.browser, env.site.url, device.size);
         const press = (selector) => device.press(page, selector);
         await press('#Command1');
@@ -56,12 +57,12 @@ for (const engine of ENGINES) {
         let clears = 0;
         let missed = false;
         const modes = new Set();
-        for (let n = 1; n <= 100; ++n) {
+        for (let n = 1; n <= LAST_QUESTION; ++n) {
           const q = await question(page);
           assert.equal(q.number, n);
           const f = fraction(q.angle);
           assert.ok(f.denominator > 1 && q.angle % 1 === 0, `angle ${q.angle}`);
-          if (n <= 10) assert.equal(q.mode, 1, `question ${n} gives the denominator`);
+          if (n <= DENOMINATOR_GIVEN_UP_TO) assert.equal(q.mode, 1, `question ${n} gives the denominator`);
           modes.add(q.mode);
           const given = q.mode === 1 ? { Text1: String(f.denominator), Text2: '' } : { Text1: '', Text2: String(f.numerator) };
           assert.deepEqual({ Text1: q.text1, Text2: q.text2 }, given, `question ${n}'s boxes`);
@@ -71,7 +72,9 @@ for (const engine of ENGINES) {
 
           if (n % 7 === 3) {
             // Judged with nothing entered: ？ in mode 1, the hint as it was; in mode 2 the given
-            // numerator makes it ×.
+            // numerator makes it ×. The pupil's box first: a click on 判定 at once after the one
+            // that judged the question before would be the second of a double-click.
+            await press(`#${pupilBox}`);
             await press('#Command2');
             const judged = await question(page);
             assert.equal(judged.mark, q.mode === 1 ? '？' : '×');
@@ -91,7 +94,7 @@ for (const engine of ENGINES) {
             assert.equal(again.focus, pupilBox);
             missed = true;
           }
-          if (n === 100) break;
+          if (n === LAST_QUESTION) break;
 
           const answer = String(q.mode === 1 ? f.numerator : f.denominator);
           if (n % 2 === 0) {
@@ -107,7 +110,7 @@ for (const engine of ENGINES) {
           assert.equal(next.hint, false);
           assert.equal(next.count, clears > 0 ? `${clears}回` : null, 'the count of first-try clears');
         }
-        assert.ok(modes.has(2), 'from question 11 on, the numerator may be given');
+        assert.ok(modes.has(2), `from question ${DENOMINATOR_GIVEN_UP_TO + 1} on, the numerator may be given`);
 
         // The last answer judged with a held Enter on the button: the message comes up and stays.
         await press(`#${(await question(page)).mode === 1 ? 'Text2' : 'Text1'}`);
@@ -117,7 +120,7 @@ for (const engine of ENGINES) {
         assert.deepEqual(await closingMessage(page),
           { open: true, text: 'お疲れ様！', buttons: ['OK'], decorations: 0, focus: 'OK' }, 'no title, no icon');
         assert.deepEqual([await value(page, 'Text1'), await value(page, 'Text2')], ['', '']);
-        assert.equal(await text(page, 'Label2'), '第100問', 'no question 101');
+        assert.equal(await text(page, 'Label2'), `第${LAST_QUESTION}問`, 'no question after the last');
         assert.equal(await text(page, 'Label5'), `${missed ? clears : clears + 1}回`, 'the clears count the last');
 
         // While it is up, nothing else takes a click, a tap or a key.
@@ -141,18 +144,21 @@ for (const engine of ENGINES) {
       });
     }
 
-    test('question 100 stays until it is answered right; the closing message ends the drill with Escape as with OK', async () => {
+    test('the last question stays until it is answered right; the closing message ends the drill with Escape as with OK', async () => {
       const page = await openDrill(env.browser, env.testSite.url + WORKED);
       await page.keys('Enter');
-      for (let n = 1; n < 100; ++n) await answerByKeyboard(page, n <= 10 ? '5' : '12', n <= 10 ? 1 : 2);
-      assert.equal(await text(page, 'Label2'), '第100問');
+      for (let n = 1; n < LAST_QUESTION; ++n) {
+        const given = n <= DENOMINATOR_GIVEN_UP_TO;
+        await answerByKeyboard(page, given ? '5' : '12', given ? 1 : 2);
+      }
+      assert.equal(await text(page, 'Label2'), `第${LAST_QUESTION}問`);
       await answerByKeyboard(page, '24', 2);
       assert.equal(await mark(page), '×');
       assert.equal(await page.evaluate(() => document.querySelectorAll('dialog').length), 0);
       await answerByKeyboard(page, '12', 2);
       assert.equal((await closingMessage(page))?.open, true);
       // Clears count only the first-try answers: all but the last.
-      assert.equal(await text(page, 'Label5'), '99回');
+      assert.equal(await text(page, 'Label5'), `${LAST_QUESTION - 1}回`);
       await page.keys('Escape');
       await drillEnded(page);
       assert.deepEqual(await page.errors(), []);
