@@ -10,8 +10,11 @@
 #   core: the core alone: reduce, reading a box, one question, judging a huge box;
 #   idle: CPU time and wake-ups over 10 s, before the start and with the caret in a box;
 #   page: the web page, navigation to its whole start screen against a static copy of that start
-#         screen, on this machine and under Lighthouse's mobile profile, and Lighthouse's
-#         performance audit (web/dev/bench/);
+#         screen and to the program ready against a copy that fetches the program at once, on
+#         this machine and under Lighthouse's mobile profile, from a server that compresses and
+#         one that does not; a class of forty opening it at once through one school link of
+#         20 Mbit/s against the link's floor; and Lighthouse's performance audit (web/dev/bench/);
+#         PAGE_BEFORE=path times another build of the page's folder too, an older commit's say;
 #   windows: the Win32 program under Wine on Xvfb, exec of `wine program.exe` to window mapped
 #            and to first frame, against a bare Win32 window of the same size under the same
 #            Wine, one with a line of Japanese text and one with the program's icon, manifest
@@ -131,7 +134,9 @@ page() {
     install_web_test_tools
     build_web >/dev/null
     echo "== The page: its whole start screen against a static copy of it, $runs runs each"
-    node web/dev/bench/load_time.mjs build-web/web/site "$runs"
+    node web/dev/bench/load_time.mjs build-web/web/site "$runs" ${PAGE_BEFORE:+--before "$PAGE_BEFORE"}
+    echo "== A class of forty opening the page at once on one school link"
+    node web/dev/bench/classroom.mjs build-web/web/site 5
     node web/dev/bench/lighthouse.mjs build-web/web/site 3
 }
 

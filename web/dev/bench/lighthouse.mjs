@@ -16,8 +16,12 @@ if (!site) {
 }
 const server = await serve(site);
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
-const METRICS = [['first-contentful-paint', 'FCP'], ['largest-contentful-paint', 'LCP'],
-  ['total-blocking-time', 'TBT'], ['speed-index', 'SI']];
+const METRICS = [
+  ['first-contentful-paint', 'FCP'],
+  ['largest-contentful-paint', 'LCP'],
+  ['total-blocking-time', 'TBT'],
+  ['speed-index', 'SI'],
+];
 
 console.log(`Lighthouse performance, median of ${runs} runs`);
 for (const preset of ['mobile', 'desktop']) {
@@ -26,8 +30,10 @@ for (const preset of ['mobile', 'desktop']) {
     reports.push(await lighthouse(server.url, preset, ['performance']));
   }
   const score = median(reports.map((r) => Math.round(r.categories.performance.score * 100)));
-  const metrics = METRICS.map(([id, name]) =>
-    `${name} ${Math.round(median(reports.map((r) => r.audits[id].numericValue)))} ms`).join(', ');
+  const metrics = METRICS.map(
+    ([id, name]) =>
+      `${name} ${Math.round(median(reports.map((r) => r.audits[id].numericValue)))} ms`,
+  ).join(', ');
   console.log(`${preset.padEnd(8)} performance ${score}: ${metrics}`);
 }
 await server.close();

@@ -3,26 +3,45 @@
 // Times, in headless Chromium, the way from navigation to the first frame that shows the whole
 // start screen (the start button's caption in its face, the banner and the credit), and to the
 // program ready on it: the drill on a first visit, the drill offline from its service worker
-// after one visit, and, as the floor, a static copy of the same start screen (the page's own
-// HTML and style without any script), beside a blank page. On this machine, and under
-// Lighthouse's mobile profile: 4x slower CPU, 150 ms round trip, 1.6 Mbit/s down, 750 kbit/s up.
-// Runs are interleaved; prints medians and quartiles in milliseconds.
+// after one visit, and two floors: a static copy of the same start screen (the page's own HTML
+// and style without any script), beside a blank page; and, for the program ready, the same
+// static copy that asks for the program's script and WebAssembly at the top of its head, at the
+// highest priority, and does nothing with them (ready in the first frame once both have come
+// and the start screen is whole). On this machine, and under Lighthouse's mobile profile: 4x
+// slower CPU, 150 ms round trip, 1.6 Mbit/s down, 750 kbit/s up; from a server that sends the
+// files as they are, and from one that compresses them as docs/web-server.md sets servers up.
+// With --before, another build of the drill too (an older commit's, say), against the same
+// floors. Runs are interleaved; prints medians and quartiles in milliseconds.
 //
-//   node web/dev/bench/load_time.mjs SITE [RUNS] [--profile desktop|mobile]
+//   node web/dev/bench/load_time.mjs SITE [RUNS] [--profile desktop|mobile] [--server plain|gzip]
+//       [--before OTHER_SITE]
 
 import { cp, mkdir, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import os from 'node:os';
 import path from 'node:path';
 
 import { launch, workerReady } from '../tests/browser.mjs';
+import { MOBILE, throttle } from '../tools/mobile_profile.mjs';
 import { serve } from '../tools/serve.mjs';
+import { siteFiles } from '../tools/site_files.mjs';
 
 const args = process.argv.slice(2);
-const at = args.indexOf('--profile');
-const profiles = at >= 0 ? [args.splice(at, 2)[1]] : ['desktop', 'mobile'];
+const option = (name, all) => {
+  const at = args.indexOf(name);
+  return at >= 0 ? [args.splice(at, 2)[1]] : all;
+};
+const profiles = option('--profile', ['desktop', 'mobile']);
+const compressions = option('--server', ['plain', 'gzip']);
+const [before] = option('--before', [null]);
 const [site, runs = '15'] = args;
-if (!site || profiles.some((p) => !['desktop', 'mobile'].includes(p))) {
-  console.error('usage: load_time.mjs SITE [RUNS] [--profile desktop|mobile]');
+if (
+  !site ||
+  profiles.some((p) => !['desktop', 'mobile'].includes(p)) ||
+  compressions.some((c) => !['plain', 'gzip'].includes(c))
+) {
+  console.error(
+    'usage: load_time.mjs SITE [RUNS] [--profile desktop|mobile] [--server plain|gzip] [--before OTHER_SITE]',
+  );
   process.exit(2);
 }
 
@@ -33,50 +52,84 @@ function watchFrames() {
   const whole = () => {
     const start = document.getElementById('Command1');
     // The start screen's own face; the rest of the proportional face comes later.
-    return start !== null && [...document.fonts].some((f) => f.unicodeRange !== 'U+0-10FFFF' && f.status === 'loaded') &&
-      [...document.images].every((i) => i.complete && i.naturalWidth > 0);
+    return (
+      start !== null &&
+      [...document.fonts].some((f) => f.unicodeRange !== 'U+0-10FFFF' && f.status === 'loaded') &&
+      [...document.images].every((i) => i.complete && i.naturalWidth > 0)
+    );
   };
   const blank = () => document.body !== null;
-  const watch = (shown) => new Promise((resolve) => {
-    const tick = (time) => (shown() ? resolve(time) : requestAnimationFrame(tick));
-    requestAnimationFrame(tick);
-  });
+  // The floor's program: both files in whole.
+  const fetched = () =>
+    window.program_.every((file) =>
+      performance
+        .getEntriesByName(new URL(file, location.href).href)
+        .some((entry) => entry.responseEnd > 0),
+    );
+  const watch = (shown) =>
+    new Promise((resolve) => {
+      const tick = (time) => (shown() ? resolve(time) : requestAnimationFrame(tick));
+      requestAnimationFrame(tick);
+    });
+  const ready = {
+    drill: () => document.documentElement.dataset.drill === 'started',
+    floor: () => whole() && fetched(),
+  }[window.kind];
   window.frames_ = {
     shown: watch(window.kind === 'blank' ? blank : whole),
-    ready: window.kind === 'drill' ? watch(() => document.documentElement.dataset.drill === 'started') : null,
+    ready: ready ? watch(ready) : null,
   };
 }
 
 const scratch = await mkdtemp(path.join(os.tmpdir(), 'sector-drill-bench-'));
 const blankDir = path.join(scratch, 'blank');
 const staticDir = path.join(scratch, 'static');
+const floorDir = path.join(scratch, 'floor');
 await mkdir(blankDir);
-await writeFile(path.join(blankDir, 'index.html'),
-  '<!DOCTYPE html><html lang="ja"><head><meta charset="utf-8"><title>blank</title></head><body></body></html>\n');
-// The static copy: the same folder, its page without its scripts, as it is before the program comes.
-await cp(site, staticDir, { recursive: true });
-const page = await readFile(path.join(site, 'index.html'), 'utf8');
-// The mark the start-up watch sets, without which the page shows no drill.
-await writeFile(path.join(staticDir, 'index.html'), page.replace(/<script>[\s\S]*?<\/script>\n?/g, '')
-  .replace('<html lang="ja">', '<html lang="ja" data-drill="loading">'));
+await writeFile(
+  path.join(blankDir, 'index.html'),
+  '<!DOCTYPE html><html lang="ja"><head><meta charset="utf-8"><title>blank</title></head><body></body></html>\n',
+);
+// The static copy: the same folder, its page without its scripts and without asking for the
+// program, as it is before the program comes. The mark the start-up watch sets, without which
+// the page shows no drill.
+const page = (await readFile(path.join(site, 'index.html'), 'utf8'))
+  .replace(/<script>[\s\S]*?<\/script>\n?/g, '')
+  .replace(/<link rel="preload"[^>]* as="(?:script|fetch)"[^>]*>\n?/g, '')
+  .replace('<html lang="ja">', '<html lang="ja" data-drill="loading">');
+const files = await siteFiles(site);
+const program = ['.js', '.wasm'].map((end) => files.find((file) => file.endsWith(end)));
+const asEarlyAsCanBe =
+  `<link rel="preload" href="${program[0]}" as="script">` +
+  `<link rel="preload" href="${program[1]}" as="fetch" crossorigin>`;
+for (const [dir, head] of [
+  [staticDir, ''],
+  [floorDir, asEarlyAsCanBe],
+]) {
+  await cp(site, dir, { recursive: true });
+  await writeFile(
+    path.join(dir, 'index.html'),
+    page.replace('<meta charset="utf-8">', `<meta charset="utf-8">${head}`),
+  );
+}
 
 const browser = await launch();
-const servers = { blank: await serve(blankDir), static: await serve(staticDir), drill: await serve(site) };
-
-async function throttle(target, profile) {
-  if (profile !== 'mobile') return;
-  const cdp = await target.context().newCDPSession(target);
-  await cdp.send('Network.enable');
-  await cdp.send('Network.emulateNetworkConditions', {
-    offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 750e3 / 8,
-  });
-  await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+const folders = { blank: blankDir, static: staticDir, floor: floorDir, drill: site };
+if (before) folders.before = before;
+const servers = {};
+for (const compression of compressions) {
+  for (const [kind, dir] of Object.entries(folders)) {
+    servers[`${kind} ${compression}`] = await serve(dir, { compress: compression === 'gzip' });
+  }
 }
 
 async function times(context, url, kind, profile) {
-  await context.addInitScript(`window.kind = ${JSON.stringify(kind)}; (${watchFrames})();`);
+  await context.addInitScript(
+    `window.kind = ${JSON.stringify(kind)}; window.program_ = ${JSON.stringify(program)}; ` +
+      `(${watchFrames})();`,
+  );
   const target = await context.newPage();
-  await throttle(target, profile);
+  if (profile === 'mobile') await throttle(target);
   await target.goto(url);
   const shown = await target.evaluate(() => window.frames_.shown);
   const ready = await target.evaluate(() => window.frames_.ready);
@@ -90,46 +143,77 @@ const quantile = (values, q) => {
 };
 const ms = (v) => (v === undefined ? '' : v.toFixed(1)).padStart(7);
 
-for (const profile of profiles) {
-  // Offline: a profile that has visited once, whose worker keeps the files.
-  const offline = await browser.newContext();
-  {
-    const first = await offline.newPage();
-    await first.goto(servers.drill.url);
-    await first.waitForFunction(() => document.documentElement.dataset.drill === 'started');
-    await workerReady(first);
-    await first.close();
-  }
-  const kinds = { blank: [], static: [], drill: [], offline: [] };
-  for (let i = 0; i < Number(runs) + 1; ++i) {
-    const row = {};
-    for (const kind of ['blank', 'static', 'drill']) {
-      const context = await browser.newContext();
-      row[kind] = await times(context, servers[kind].url, kind === 'drill' ? 'drill' : kind, profile);
-      await context.close();
-    }
-    row.offline = await times(offline, servers.drill.url, 'drill', profile);
-    if (i === 0) continue; // warm-up
-    for (const [kind, value] of Object.entries(row)) kinds[kind].push(value);
-  }
-  await offline.close();
+const KINDS = [
+  ['blank', 'blank page'],
+  ['static', 'static copy of the start screen'],
+  ['floor', 'static copy, fetching the program'],
+  ['drill', 'drill, first visit'],
+  ...(before ? [['before', 'the other build, first visit']] : []),
+  ['offline', 'drill, offline from its worker'],
+];
+// The page each kind is: the other build is a drill too.
+const as = (kind) => (kind === 'before' ? 'drill' : kind);
 
-  const name = profile === 'mobile'
-    ? 'under the mobile profile (4x CPU, 150 ms, 1.6 Mbit/s)' : 'on this machine';
-  console.log(`navigation to the first frame of the whole start screen, headless Chromium, ${name}, ${runs} runs each`);
-  console.log('                                          start screen             program ready');
-  console.log('                                   median      q1      q3   median      q1      q3');
-  const staticMedian = quantile(kinds.static.map((t) => t.shown), 0.5);
-  for (const [kind, label] of [['blank', 'blank page'], ['static', 'static copy of the start screen'],
-    ['drill', 'drill, first visit'], ['offline', 'drill, offline from its worker']]) {
-    const shown = kinds[kind].map((t) => t.shown);
-    const ready = kinds[kind].map((t) => t.ready).filter((t) => t !== null);
-    const cells = [0.5, 0.25, 0.75].map((q) => ms(quantile(shown, q))).join(' ');
-    const readyCells = ready.length ? [0.5, 0.25, 0.75].map((q) => ms(quantile(ready, q))).join(' ') : '';
-    console.log(`${label.padEnd(32)} ${cells}  ${readyCells}`);
+for (const profile of profiles) {
+  for (const compression of compressions) {
+    const served = (kind) => servers[`${kind} ${compression}`].url;
+    // Offline: a profile that has visited once, whose worker keeps the files.
+    const offline = await browser.newContext();
+    {
+      const first = await offline.newPage();
+      await first.goto(served('drill'));
+      await first.waitForFunction(() => document.documentElement.dataset.drill === 'started');
+      await workerReady(first);
+      await first.close();
+    }
+    const kinds = Object.fromEntries(KINDS.map(([kind]) => [kind, []]));
+    for (let i = 0; i < Number(runs) + 1; ++i) {
+      const row = {};
+      for (const [kind] of KINDS.filter(([kind]) => kind !== 'offline')) {
+        const context = await browser.newContext();
+        row[kind] = await times(context, served(kind), as(kind), profile);
+        await context.close();
+      }
+      row.offline = await times(offline, served('drill'), 'drill', profile);
+      if (i === 0) continue; // warm-up
+      for (const [kind, value] of Object.entries(row)) kinds[kind].push(value);
+    }
+    await offline.close();
+
+    const name = profile === 'mobile' ? MOBILE.name : 'on this machine';
+    const server =
+      compression === 'gzip' ? 'a server that compresses' : 'a server that does not compress';
+    console.log(
+      `navigation to the first frame of the whole start screen, headless Chromium, ${name}, ` +
+        `from ${server}, ${runs} runs each`,
+    );
+    console.log('                                          start screen             program ready');
+    console.log(
+      '                                   median      q1      q3   median      q1      q3',
+    );
+    const median = (kind, what) =>
+      quantile(
+        kinds[kind].map((t) => t[what]),
+        0.5,
+      );
+    for (const [kind, label] of KINDS) {
+      const shown = kinds[kind].map((t) => t.shown);
+      const ready = kinds[kind].map((t) => t.ready).filter((t) => t !== null);
+      const cells = [0.5, 0.25, 0.75].map((q) => ms(quantile(shown, q))).join(' ');
+      const readyCells = ready.length
+        ? [0.5, 0.25, 0.75].map((q) => ms(quantile(ready, q))).join(' ')
+        : '';
+      console.log(`${label.padEnd(32)} ${cells}  ${readyCells}`);
+    }
+    for (const kind of before ? ['drill', 'before'] : ['drill']) {
+      const label = kind === 'drill' ? 'drill' : 'the other build';
+      const start = median(kind, 'shown') / median('static', 'shown');
+      const ready = median(kind, 'ready') / median('floor', 'ready');
+      console.log(`${label} / static copy, start screen, first visit: ${start.toFixed(3)}`);
+      console.log(`${label} / floor, program ready, first visit:      ${ready.toFixed(3)}`);
+    }
+    console.log();
   }
-  console.log(`drill / static copy, first visit: ${(quantile(kinds.drill.map((t) => t.shown), 0.5) / staticMedian).toFixed(3)}`);
-  console.log();
 }
 
 await browser.close();

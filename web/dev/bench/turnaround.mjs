@@ -23,21 +23,26 @@ const page = await browser.newPage({ viewport: { width: 415, height: 468 } });
 await page.goto(`${server.url}#draws=0.2,0.118,0.83`);
 await page.waitForSelector('#Command1');
 await page.click('#Command1');
-const times = await page.evaluate(async (runs) => {
-  const handled = [];
-  for (let i = 0; i < runs; ++i) {
-    if (document.getElementById('Label2').textContent === '第100問') break;
-    document.getElementById('Text2').value = '5';
-    const start = performance.now();
-    document.getElementById('Command2').click();
-    handled.push(performance.now() - start);
-    await new Promise((done) => requestAnimationFrame(() => setTimeout(done)));
-  }
-  return handled;
-}, Math.min(Number(runs), 99));
+const times = await page.evaluate(
+  async (runs) => {
+    const handled = [];
+    for (let i = 0; i < runs; ++i) {
+      if (document.getElementById('Label2').textContent === '第100問') break;
+      document.getElementById('Text2').value = '5';
+      const start = performance.now();
+      document.getElementById('Command2').click();
+      handled.push(performance.now() - start);
+      await new Promise((done) => requestAnimationFrame(() => setTimeout(done)));
+    }
+    return handled;
+  },
+  Math.min(Number(runs), 99),
+);
 
 const at = (values, q) => [...values].sort((a, b) => a - b)[Math.floor(q * (values.length - 1))];
-console.log(`a right answer judged and the next question set, headless Chromium, ${times.length} turns: ` +
-  `median ${at(times, 0.5).toFixed(1)} ms, p90 ${at(times, 0.9).toFixed(1)} ms`);
+console.log(
+  `a right answer judged and the next question set, headless Chromium, ${times.length} turns: ` +
+    `median ${at(times, 0.5).toFixed(1)} ms, p90 ${at(times, 0.9).toFixed(1)} ms`,
+);
 await browser.close();
 await server.close();

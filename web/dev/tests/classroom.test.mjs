@@ -5,23 +5,50 @@
 // delivery.test.mjs.)
 
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
 import path from 'node:path';
 import { describe, test } from 'node:test';
 
 import { siteFiles } from '../tools/site_files.mjs';
 import { workerReady } from './browser.mjs';
 import {
-  SITE, answerByKeyboard, drillEnded, drillShown, launchProfile, rightAnswer, serve, useChromium, useScratchFolder,
+  SITE,
+  answerByKeyboard,
+  drillEnded,
+  drillShown,
+  launchProfile,
+  rightAnswer,
+  serve,
+  useChromium,
+  useScratchFolder,
 } from './support.mjs';
 
 const env = useChromium();
 const scratch = useScratchFolder();
 
+// The question whose right answer ends a run, as the quiz defines it.
+if (!process.env.SECTOR_DRILL_QUIZ_FACTS) {
+  throw new Error(
+    "SECTOR_DRILL_QUIZ_FACTS names the build's quiz-facts.json: run these tests with ctest",
+  );
+}
+const { lastQuestion } = JSON.parse(readFileSync(process.env.SECTOR_DRILL_QUIZ_FACTS, 'utf8'));
+
 describe('installing', () => {
-  test('finds nothing in the way, with the manifest and its icons in order', async () => {
+  test('finds nothing in the way, with the manifest and its icons in order; installed, its icons are kept for working offline', async () => {
     const server = await serve(SITE);
-    // Installing needs a profile of one's own: an incognito window cannot install.
-    const context = await launchProfile(path.join(scratch.path, 'profile'), { viewport: { width: 415, height: 468 } });
+    // Installing needs a profile of one's own: an incognito window cannot install. What the
+    // browser writes for the desktop when it installs goes into a home of the test's own.
+    const home = path.join(scratch.path, 'home');
+    const context = await launchProfile(path.join(scratch.path, 'profile'), {
+      viewport: { width: 415, height: 468 },
+      env: {
+        ...process.env,
+        HOME: home,
+        XDG_DATA_HOME: path.join(home, 'share'),
+        XDG_CONFIG_HOME: path.join(home, 'config'),
+      },
+    });
     const page = context.pages()[0] ?? (await context.newPage());
     await page.goto(server.url);
     await drillShown(page);
@@ -41,6 +68,7 @@ describe('installing', () => {
     // Relative start and scope, so the folder can live under any path of a school's server.
     assert.equal(manifest.start_url, './');
     assert.equal(manifest.scope, './');
+    const icons = {};
     for (const icon of manifest.icons) {
       const response = await page.request.get(new URL(icon.src, url).href);
       assert.equal(response.status(), 200, icon.src);
@@ -48,11 +76,50 @@ describe('installing', () => {
       const png = await response.body();
       const [width, height] = [png.readUInt32BE(16), png.readUInt32BE(20)];
       assert.equal(`${width}x${height}`, icon.sizes, `${icon.src} is the size it says`);
+      icons[icon.src] = png.length;
     }
     assert.ok(manifest.icons.some((i) => i.sizes === '512x512' && i.purpose === 'maskable'));
+
+    // Installed from a page the worker looks after, as from a pupil's second visit: the browser
+    // fetches the icons then, and the worker keeps them.
+    await page.reload();
+    await drillShown(page);
+    await cdp.send('PWA.install', {
+      manifestId: new URL(manifest.id ?? manifest.start_url, url).href,
+    });
+    await page.waitForFunction(
+      async (wanted) => {
+        const kept = await Promise.all(
+          (await caches.keys()).map(async (name) =>
+            (await (await caches.open(name)).keys()).map((request) =>
+              new URL(request.url).pathname.slice(1),
+            ),
+          ),
+        );
+        return wanted.every((icon) => kept.flat().includes(icon));
+      },
+      Object.keys(icons),
+      { timeout: 20000, polling: 100 },
+    );
+    // Without the server, the worker gives them whole.
+    await server.close();
+    assert.deepEqual(
+      await page.evaluate(
+        async (wanted) =>
+          Object.fromEntries(
+            await Promise.all(
+              wanted.map(async (icon) => [
+                icon,
+                (await (await fetch(icon)).arrayBuffer()).byteLength,
+              ]),
+            ),
+          ),
+        Object.keys(icons),
+      ),
+      icons,
+    );
     await cdp.detach();
     await context.close();
-    await server.close();
   });
 });
 
@@ -62,13 +129,18 @@ describe('locked down', () => {
     const context = await env.browser.newContext({ viewport: { width: 415, height: 468 } });
     const origin = new URL(server.url).origin;
     const elsewhere = [];
-    await context.route((url) => url.origin !== origin, (route) => {
-      elsewhere.push(route.request().url());
-      return route.abort();
-    });
+    await context.route(
+      (url) => url.origin !== origin,
+      (route) => {
+        elsewhere.push(route.request().url());
+        return route.abort();
+      },
+    );
     await context.addInitScript(() => {
       window.violations = [];
-      document.addEventListener('securitypolicyviolation', (e) => window.violations.push(e.violatedDirective));
+      document.addEventListener('securitypolicyviolation', (e) =>
+        window.violations.push(e.violatedDirective),
+      );
     });
     const page = await context.newPage();
     const consoleErrors = [];
@@ -79,7 +151,7 @@ describe('locked down', () => {
 
     // A whole run, by keyboard alone, to the closing message and past it.
     await page.keyboard.press('Enter');
-    for (let n = 1; n <= 100; ++n) {
+    for (let n = 1; n <= lastQuestion; ++n) {
       if (n % 9 === 0) await answerByKeyboard(page, '999');
       await answerByKeyboard(page, await rightAnswer(page));
     }
@@ -96,18 +168,27 @@ describe('locked down', () => {
       local: localStorage.length,
       session: sessionStorage.length,
       databases: (await indexedDB.databases()).length,
-      caches: await Promise.all((await caches.keys()).map(async (name) =>
-        (await (await caches.open(name)).keys()).map((r) => new URL(r.url).pathname))),
+      caches: await Promise.all(
+        (await caches.keys()).map(async (name) =>
+          (await (await caches.open(name)).keys()).map((r) => new URL(r.url).pathname),
+        ),
+      ),
     }));
     const cdp = await context.newCDPSession(page);
     const { cookies } = await cdp.send('Network.getAllCookies');
     assert.deepEqual(cookies, []);
-    assert.deepEqual({ ...kept, caches: kept.caches.length }, { cookie: '', local: 0, session: 0, databases: 0, caches: 1 });
+    assert.deepEqual(
+      { ...kept, caches: kept.caches.length },
+      { cookie: '', local: 0, session: 0, databases: 0, caches: 1 },
+    );
     const files = await siteFiles(SITE);
-    for (const file of kept.caches[0]) assert.ok(files.includes(file.slice(1)), `${file} is one of the build's files`);
+    for (const file of kept.caches[0])
+      assert.ok(files.includes(file.slice(1)), `${file} is one of the build's files`);
 
     // The policy is in force: a request elsewhere is refused by the page itself.
-    await page.evaluate(() => { new Image().src = 'https://example.com/tracker.png'; });
+    await page.evaluate(() => {
+      new Image().src = 'https://example.com/tracker.png';
+    });
     await page.waitForFunction(() => window.violations.length > 0);
     assert.deepEqual(await page.evaluate(() => window.violations), ['img-src']);
     assert.deepEqual(elsewhere, []);

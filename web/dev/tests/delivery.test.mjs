@@ -14,7 +14,15 @@ import { describe, test } from 'node:test';
 import { siteFiles } from '../tools/site_files.mjs';
 import { SITE, serve, useChromium, useScratchFolder } from './support.mjs';
 import {
-  SECOND_SITE, copyOver, expect, kept, refused, started, visit, visitTold, wasmOf,
+  SECOND_SITE,
+  copyOver,
+  expect,
+  kept,
+  refused,
+  started,
+  visit,
+  visitTold,
+  wasmOf,
 } from './visits.mjs';
 
 const env = useChromium();
@@ -37,7 +45,11 @@ describe('an update copied onto the server', () => {
     // Each visit as the pupil got it, printed for the record.
     const visitSaid = (context, url, step) => visitTold(t, context, url, step);
 
-    expect(await visitSaid(pupil, server.url, 'a, first visit'), started('a'), 'build a, first visit');
+    expect(
+      await visitSaid(pupil, server.url, 'a, first visit'),
+      started('a'),
+      'build a, first visit',
+    );
     const second = await visitSaid(pupil, server.url, 'a, second visit');
     expect(second, started('a'), 'build a, second visit');
     assert.ok(second.fromWorker, 'from the worker');
@@ -45,11 +57,18 @@ describe('an update copied onto the server', () => {
     // Everything of build b but its WebAssembly.
     await copyOver(SECOND_SITE, folder, (file) => file === wasmB);
     for (let n = 1; n <= 3; ++n) {
-      expect(await visitSaid(pupil, server.url, `b copied but its wasm, visit ${n}`), started('a'),
-        `b copied but its wasm, visit ${n}`);
+      expect(
+        await visitSaid(pupil, server.url, `b copied but its wasm, visit ${n}`),
+        started('a'),
+        `b copied but its wasm, visit ${n}`,
+      );
     }
     const newcomer = await env.browser.newContext();
-    const refusedVisit = await visitSaid(newcomer, server.url, 'a first-time visitor during the copy');
+    const refusedVisit = await visitSaid(
+      newcomer,
+      server.url,
+      'a first-time visitor during the copy',
+    );
     expect(refusedVisit, refused(wasmB), 'a first-time visitor during the copy');
     assert.match(refusedVisit.message, /404/);
     await newcomer.close();
@@ -57,8 +76,12 @@ describe('an update copied onto the server', () => {
     // The copy done.
     await copyOver(SECOND_SITE, folder, (file) => file !== wasmB);
     const moved = [];
-    for (let n = 1; n <= 3; ++n) moved.push(await visitSaid(pupil, server.url, `the copy completed, visit ${n}`));
-    assert.ok(started('a')(moved[0]) || started('b')(moved[0]), `first visit after: ${JSON.stringify(moved[0])}`);
+    for (let n = 1; n <= 3; ++n)
+      moved.push(await visitSaid(pupil, server.url, `the copy completed, visit ${n}`));
+    assert.ok(
+      started('a')(moved[0]) || started('b')(moved[0]),
+      `first visit after: ${JSON.stringify(moved[0])}`,
+    );
     expect(moved[1], started('b'), 'second visit after the copy');
     expect(moved[2], started('b'), 'third visit after the copy');
     const builds = await kept(pupil, server.url);
@@ -71,9 +94,14 @@ describe('an update copied onto the server', () => {
   // What reaches the browser instead of b's WebAssembly while the server is not yet whole.
   const BROKEN = [
     ['missing (404)', (file) => rm(file)],
-    ['half copied', (file) => readFile(file).then((bytes) => truncate(file, Math.floor(bytes.length / 2)))],
-    ['build a\'s bytes, as a proxy holding an old copy gives them', async (file) =>
-      writeFile(file, await readFile(path.join(SITE, await wasmOf(SITE))))],
+    [
+      'half copied',
+      (file) => readFile(file).then((bytes) => truncate(file, Math.floor(bytes.length / 2))),
+    ],
+    [
+      "build a's bytes, as a proxy holding an old copy gives them",
+      async (file) => writeFile(file, await readFile(path.join(SITE, await wasmOf(SITE)))),
+    ],
   ];
   for (const [what, breakIt] of BROKEN) {
     test(`with b's WebAssembly ${what}: the old build keeps serving, a new visitor is told, and it heals`, async () => {
@@ -86,7 +114,8 @@ describe('an update copied onto the server', () => {
       await copyOver(SECOND_SITE, folder);
       const wasmB = await wasmOf(SECOND_SITE);
       await breakIt(path.join(folder, wasmB));
-      for (let n = 1; n <= 2; ++n) expect(await visit(pupil, server.url), started('a'), `returning pupil, visit ${n}`);
+      for (let n = 1; n <= 2; ++n)
+        expect(await visit(pupil, server.url), started('a'), `returning pupil, visit ${n}`);
       const newcomer = await env.browser.newContext();
       expect(await visit(newcomer, server.url), refused(wasmB), 'a first-time visitor');
 
@@ -100,7 +129,7 @@ describe('an update copied onto the server', () => {
     });
   }
 
-  test('with b\'s version copied before its worker and page: the old build keeps serving, then moves within two visits', async () => {
+  test("with b's version copied before its worker and page: the old build keeps serving, then moves within two visits", async () => {
     const folder = await schoolFolder(SITE);
     const server = await serve(folder);
     const pupil = await env.browser.newContext();
@@ -109,7 +138,8 @@ describe('an update copied onto the server', () => {
 
     // The page asks for b's worker and gets a's.
     await copyOver(SECOND_SITE, folder, (file) => ['sw.js', 'index.html'].includes(file));
-    for (let n = 1; n <= 2; ++n) expect(await visit(pupil, server.url), started('a'), `returning pupil, visit ${n}`);
+    for (let n = 1; n <= 2; ++n)
+      expect(await visit(pupil, server.url), started('a'), `returning pupil, visit ${n}`);
     await copyOver(SECOND_SITE, folder);
     await visit(pupil, server.url);
     expect(await visit(pupil, server.url), started('b'), 'two visits after the copy');
@@ -122,24 +152,32 @@ describe('an update copied onto the server', () => {
     const server = await serve(folder);
     const pupil = await env.browser.newContext();
     await visit(pupil, server.url);
-    const icon = (await siteFiles(SECOND_SITE)).find((file) => file.includes('icon-512'));
+    // The banner for screens of twice the density: kept for working offline, not shown here.
+    const twice = (site) =>
+      siteFiles(site).then((files) => files.find((file) => file.startsWith('banner@2x')));
+    const banner = await twice(SECOND_SITE);
     await copyOver(SECOND_SITE, folder);
-    await rm(path.join(folder, icon));
-    // The icon of a's build is the same picture under the same name: take a's away too.
-    await rm(path.join(folder, (await siteFiles(SITE)).find((file) => file.includes('icon-512'))), { force: true });
+    await rm(path.join(folder, banner));
+    // a's build has the same picture under the same name: take a's away too.
+    await rm(path.join(folder, await twice(SITE)), { force: true });
 
-    for (let n = 1; n <= 2; ++n) expect(await visit(pupil, server.url), started('a'), `returning pupil, visit ${n}`);
+    for (let n = 1; n <= 2; ++n)
+      expect(await visit(pupil, server.url), started('a'), `returning pupil, visit ${n}`);
     const builds = await kept(pupil, server.url);
     assert.equal(builds.length, 1);
-    assert.ok(builds[0].includes(`/${await wasmOf(SITE)}`) && builds[0].some((file) => file.includes('icon-512')),
-      'build a, whole, is what is kept');
-    // A first visitor plays build b: the page itself needs no install icon.
+    assert.ok(
+      builds[0].includes(`/${await wasmOf(SITE)}`) &&
+        builds[0].some((file) => file.startsWith('/banner@2x')),
+      'build a, whole, is what is kept',
+    );
+    // A first visitor plays build b: the page itself, on a screen of ordinary density, needs no
+    // banner of twice the size.
     const newcomer = await env.browser.newContext();
     expect(await visit(newcomer, server.url), started('b'), 'a first-time visitor');
 
-    await cp(path.join(SECOND_SITE, icon), path.join(folder, icon));
+    await cp(path.join(SECOND_SITE, banner), path.join(folder, banner));
     await visit(pupil, server.url);
-    expect(await visit(pupil, server.url), started('b'), 'two visits after the icon came');
+    expect(await visit(pupil, server.url), started('b'), 'two visits after the banner came');
     await newcomer.close();
     await pupil.close();
     await server.close();
@@ -158,8 +196,12 @@ describe('an update copied onto the server', () => {
     await page.waitForFunction(() => document.documentElement.dataset.drill === 'started');
     await page.evaluate(async (wasm) => {
       const cache = await caches.open((await caches.keys())[0]);
-      await cache.put(wasm, new Response(new Uint8Array([0, 97, 115, 109, 1, 0, 0, 0]),
-        { headers: { 'Content-Type': 'application/wasm' } }));
+      await cache.put(
+        wasm,
+        new Response(new Uint8Array([0, 97, 115, 109, 1, 0, 0, 0]), {
+          headers: { 'Content-Type': 'application/wasm' },
+        }),
+      );
     }, wasm);
     await page.close();
 
@@ -176,14 +218,17 @@ describe('an update copied onto the server', () => {
 });
 
 // The page's own words when it cannot start: one line for the pupil, one for the teacher.
-const PUPIL = 'ドリルを始められませんでした。ページを読み込み直してください。直らないときは、先生に知らせてください。';
+const PUPIL =
+  'ドリルを始められませんでした。ページを読み込み直してください。直らないときは、先生に知らせてください。';
 
 async function failedPage(url, init) {
   const context = await env.browser.newContext({ viewport: { width: 415, height: 468 } });
   if (init) await context.addInitScript(init);
   const page = await context.newPage();
   await page.goto(url);
-  await page.waitForFunction(() => document.documentElement.dataset.drill === 'failed', null, { timeout: 10000 });
+  await page.waitForFunction(() => document.documentElement.dataset.drill === 'failed', null, {
+    timeout: 10000,
+  });
   const shown = await page.evaluate(() => {
     const box = document.getElementById('failure');
     const rect = box.getBoundingClientRect();
@@ -207,27 +252,70 @@ async function failedPage(url, init) {
 
 describe('a page that cannot start', () => {
   const CASES = [
-    ['its WebAssembly is missing', async (folder) => rm(path.join(folder, await wasmOf(folder))),
-      null, /sector-drill\.\w+\.wasm」を読み込めませんでした（サーバーの応答 404）/],
+    [
+      'its WebAssembly is missing',
+      async (folder) => rm(path.join(folder, await wasmOf(folder))),
+      null,
+      /sector-drill\.\w+\.wasm」を読み込めませんでした（サーバーの応答 404）/,
+    ],
     // The server's file half copied, or a proxy on the way holding an old or half copy of it.
-    ['its WebAssembly is half copied', async (folder) => {
-      const file = path.join(folder, await wasmOf(folder));
-      await truncate(file, Math.floor((await readFile(file)).length / 2));
-    }, null, /wasm」を読み込めませんでした（中身がこのページの版のものと違います）。.*途中のプロキシ（キャッシュサーバー）が古い写しか途中までの写し/],
-    ['its script is missing', async (folder) =>
-      rm(path.join(folder, (await siteFiles(folder)).find((file) => file.endsWith('.js')))),
-      null, /sector-drill\.\w+\.js」を読み込めませんでした/],
-    ['the browser has no WebAssembly', null, () => { delete window.WebAssembly; }, /WebAssembly が使えないか、止められています/],
+    [
+      'its WebAssembly is half copied',
+      async (folder) => {
+        const file = path.join(folder, await wasmOf(folder));
+        await truncate(file, Math.floor((await readFile(file)).length / 2));
+      },
+      null,
+      /wasm」を読み込めませんでした（中身がこのページの版のものと違います）。.*途中のプロキシ（キャッシュサーバー）が古い写しか途中までの写し/,
+    ],
+    [
+      'its script is missing',
+      async (folder) =>
+        rm(
+          path.join(
+            folder,
+            (await siteFiles(folder)).find((file) => file.endsWith('.js')),
+          ),
+        ),
+      null,
+      /sector-drill\.\w+\.js」を読み込めませんでした/,
+    ],
+    [
+      'the browser has no WebAssembly',
+      null,
+      () => {
+        delete window.WebAssembly;
+      },
+      /WebAssembly が使えないか、止められています/,
+    ],
     // As Safari before 16 does under the page's policy, which it does not understand.
-    ['the browser blocks WebAssembly', null, () => {
-      const refuse = () => Promise.reject(new WebAssembly.CompileError("Refused to create a WebAssembly object because 'unsafe-eval' is not an allowed source of script"));
-      WebAssembly.instantiateStreaming = refuse;
-      WebAssembly.instantiate = refuse;
-    }, /止められています（CompileError: Refused to create a WebAssembly object/],
-    ['its HTML is of another build', async (folder) => {
-      const file = path.join(folder, 'index.html');
-      await writeFile(file, (await readFile(file, 'utf8')).replace(/<div id="Label5"[^>]*><\/div>/, ''));
-    }, null, /起動中にエラーが起きました（.*Label5/],
+    [
+      'the browser blocks WebAssembly',
+      null,
+      () => {
+        const refuse = () =>
+          Promise.reject(
+            new WebAssembly.CompileError(
+              "Refused to create a WebAssembly object because 'unsafe-eval' is not an allowed source of script",
+            ),
+          );
+        WebAssembly.instantiateStreaming = refuse;
+        WebAssembly.instantiate = refuse;
+      },
+      /止められています（CompileError: Refused to create a WebAssembly object/,
+    ],
+    [
+      'its HTML is of another build',
+      async (folder) => {
+        const file = path.join(folder, 'index.html');
+        await writeFile(
+          file,
+          (await readFile(file, 'utf8')).replace(/<div id="Label5"[^>]*><\/div>/, ''),
+        );
+      },
+      null,
+      /起動中にエラーが起きました（.*Label5/,
+    ],
   ];
   for (const [what, damage, init, teacher] of CASES) {
     test(`says so when ${what}, to the pupil, the teacher and a screen reader`, async () => {
@@ -240,10 +328,17 @@ describe('a page that cannot start', () => {
       assert.equal(shown.pupil, PUPIL);
       assert.match(shown.teacher, /^（先生へ）/);
       assert.match(shown.teacher, teacher);
-      assert.match(shown.teacher, /Safari は 16 以降（iPad は iPadOS 16 以降）/, 'which browsers run it');
+      assert.match(
+        shown.teacher,
+        /Safari は 16 以降（iPad は iPadOS 16 以降）/,
+        'which browsers run it',
+      );
       assert.ok(shown.seen, 'in view');
       assert.ok(shown.drillHidden, 'instead of a start button that does nothing');
-      assert.ok(shown.read.includes(PUPIL) && shown.heard.length === 1, `read out as an alert: ${shown.heard}`);
+      assert.ok(
+        shown.read.includes(PUPIL) && shown.heard.length === 1,
+        `read out as an alert: ${shown.heard}`,
+      );
     });
   }
 
@@ -253,11 +348,14 @@ describe('a page that cannot start', () => {
     const page = await context.newPage();
     await page.goto(server.url);
     await page.waitForFunction(() => document.documentElement.dataset.drill === 'started');
-    assert.deepEqual(await page.evaluate(() => {
-      const box = document.getElementById('failure');
-      const rect = box.getBoundingClientRect();
-      return [box.textContent, rect.height];
-    }), ['', 0]);
+    assert.deepEqual(
+      await page.evaluate(() => {
+        const box = document.getElementById('failure');
+        const rect = box.getBoundingClientRect();
+        return [box.textContent, rect.height];
+      }),
+      ['', 0],
+    );
     await context.close();
     await server.close();
   });

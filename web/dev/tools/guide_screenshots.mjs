@@ -30,16 +30,25 @@ if (!site || !testSite || !out) {
 const WORKED = '#draws=0.9,0.118,0.83'; // 150° from 40°; the numerator may be given from question 11
 const WINDOW = { viewport: { width: 415, height: 468 }, deviceScaleFactor: 1, locale: 'ja-JP' };
 const TABLET = {
-  viewport: { width: 810, height: 1080 }, deviceScaleFactor: 1, isMobile: true, hasTouch: true, locale: 'ja-JP',
+  viewport: { width: 810, height: 1080 },
+  deviceScaleFactor: 1,
+  isMobile: true,
+  hasTouch: true,
+  locale: 'ja-JP',
 };
 const KEYBOARD = 320; // the height of iPadOS's keyboard in portrait, in CSS pixels
 
 // Until the start screen is whole, its fonts and pictures in, and the program has taken it over
 // (or given up, with `state` 'failed').
 async function shown(page, state = 'started') {
-  await page.waitForFunction((state) => document.documentElement.dataset.drill === state &&
-    document.fonts.check('13px "Drill PGothic"', 'ここ') && [...document.images].every((i) => i.complete),
-  state, { timeout: 15000 });
+  await page.waitForFunction(
+    (state) =>
+      document.documentElement.dataset.drill === state &&
+      document.fonts.check('13px "Drill PGothic"', 'ここ') &&
+      [...document.images].every((i) => i.complete),
+    state,
+    { timeout: 15000 },
+  );
   await page.evaluate(() => document.fonts.ready);
 }
 
@@ -53,14 +62,27 @@ async function open(browser, url, options, init) {
 
 let warned = false;
 async function snap(page, name) {
-  await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+  await page.evaluate(
+    () => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))),
+  );
   const file = path.join(out, name);
   await page.screenshot({ path: file });
   try {
-    execFileSync('pngquant', ['--quality=90-100', '--speed', '1', '--strip', '--force', '--output', file, '128', file]);
+    execFileSync('pngquant', [
+      '--quality=90-100',
+      '--speed',
+      '1',
+      '--strip',
+      '--force',
+      '--output',
+      file,
+      '128',
+      file,
+    ]);
   } catch (error) {
     if (error.code !== 'ENOENT') throw error;
-    if (!warned) console.warn('pngquant is not installed: the pictures are left as Chromium wrote them');
+    if (!warned)
+      console.warn('pngquant is not installed: the pictures are left as Chromium wrote them');
     warned = true;
   }
   console.log(file);
@@ -72,7 +94,9 @@ async function asked(page) {
     const angle = Number(document.getElementById('Label9').textContent);
     const gcd = (a, b) => (b === 0 ? a : gcd(b, a % b));
     const g = gcd(angle, 360);
-    const denominatorAsked = document.getElementById('Text2').value !== '' && document.getElementById('Text1').value === '';
+    const denominatorAsked =
+      document.getElementById('Text2').value !== '' &&
+      document.getElementById('Text1').value === '';
     return denominatorAsked
       ? { box: 'Text1', right: String(360 / g) }
       : { box: 'Text2', right: String(angle / g) };
@@ -91,9 +115,19 @@ async function answer(page, text) {
 function drawKeyboard(height) {
   const pad = document.createElement('div');
   Object.assign(pad.style, {
-    position: 'fixed', left: '0', right: '0', bottom: '0', height: `${height}px`, background: '#d1d3d9',
-    display: 'grid', gridTemplateRows: 'repeat(4, 1fr)', gap: '10px', padding: '14px 10px',
-    boxSizing: 'border-box', pointerEvents: 'none', zIndex: '2147483647',
+    position: 'fixed',
+    left: '0',
+    right: '0',
+    bottom: '0',
+    height: `${height}px`,
+    background: '#d1d3d9',
+    display: 'grid',
+    gridTemplateRows: 'repeat(4, 1fr)',
+    gap: '10px',
+    padding: '14px 10px',
+    boxSizing: 'border-box',
+    pointerEvents: 'none',
+    zIndex: '2147483647',
   });
   for (const keys of [10, 10, 9, 5]) {
     const row = document.createElement('div');
@@ -101,8 +135,11 @@ function drawKeyboard(height) {
     for (let k = 0; k < keys; ++k) {
       const key = document.createElement('div');
       Object.assign(key.style, {
-        flex: keys === 5 && k === 2 ? '4 1 0' : '1 1 0', maxWidth: keys === 5 && k === 2 ? '300px' : '70px',
-        background: '#fbfbfc', borderRadius: '6px', boxShadow: '0 1px 0 #8a8c91',
+        flex: keys === 5 && k === 2 ? '4 1 0' : '1 1 0',
+        maxWidth: keys === 5 && k === 2 ? '300px' : '70px',
+        background: '#fbfbfc',
+        borderRadius: '6px',
+        boxShadow: '0 1px 0 #8a8c91',
       });
       row.appendChild(key);
     }
@@ -140,7 +177,10 @@ try {
   await page.context().close();
 
   // An iPad in portrait, the answer being typed with the keyboard up, the drill fitted above it.
-  page = await open(browser, scripted.url + WORKED, TABLET, { script: iPadKeyboard, arg: { portrait: KEYBOARD, landscape: KEYBOARD } });
+  page = await open(browser, scripted.url + WORKED, TABLET, {
+    script: iPadKeyboard,
+    arg: { portrait: KEYBOARD, landscape: KEYBOARD },
+  });
   await shown(page);
   await page.tap('#Command1');
   await page.waitForFunction((height) => window.keyboardHeight() === height, KEYBOARD);
@@ -152,10 +192,17 @@ try {
   // A page that cannot start: the school's folder without its WebAssembly.
   const broken = path.join(scratch, 'site');
   await cp(site, broken, { recursive: true });
-  await rm(path.join(broken, (await siteFiles(broken)).find((file) => file.endsWith('.wasm'))));
+  await rm(
+    path.join(
+      broken,
+      (await siteFiles(broken)).find((file) => file.endsWith('.wasm')),
+    ),
+  );
   shipped.useFolder(broken);
   page = await open(browser, shipped.url, WINDOW);
-  await page.waitForFunction(() => document.getElementById('failure').textContent !== '', null, { timeout: 15000 });
+  await page.waitForFunction(() => document.getElementById('failure').textContent !== '', null, {
+    timeout: 15000,
+  });
   await page.evaluate(() => document.fonts.ready);
   await snap(page, 'failure.png');
   await page.context().close();

@@ -3,39 +3,42 @@
 // Hosts the module. Its WebAssembly must be the very bytes this script was built with: the
 // page's build writes their name and digest in here, and the browser checks them. The page's
 // start-up watch (in index.html) hears when the drill is on the page or cannot start. Then a
-// service worker keeps the build for working offline.
-// The faces the start screen does not show, the fixed-pitch one and the rest of the
-// proportional one, are first needed once it is pressed.
-if (document.fonts) {
-  document.fonts.load('1em "Drill Gothic"');
-  document.fonts.load('1em "Drill PGothic"', '発');
-}
+// service worker keeps the build for working offline. The start-up watch has asked for the
+// WebAssembly already, by the same name and digest: this fetch takes that answer.
 
 Module['instantiateWasm'] = function (imports, receive) {
   var file = '@WASM_FILE@';
   var boot = window.sectorDrill;
-  fetch(file, { integrity: '@WASM_INTEGRITY@', credentials: 'same-origin' }).then(function (response) {
-    if (!response.ok) {
+  fetch(file, { integrity: '@WASM_INTEGRITY@', credentials: 'same-origin' }).then(
+    function (response) {
+      if (!response.ok) {
+        boot.fileFailed(file);
+        return;
+      }
+      var bytes = response.clone();
+      var compiled = WebAssembly.instantiateStreaming
+        ? WebAssembly.instantiateStreaming(response, imports)
+        : Promise.reject();
+      // A server that does not send application/wasm: compiled from the bytes instead.
+      compiled
+        .catch(function () {
+          return bytes.arrayBuffer().then(function (buffer) {
+            return WebAssembly.instantiate(buffer, imports);
+          });
+        })
+        .then(
+          function (result) {
+            receive(result.instance, result.module);
+          },
+          function (error) {
+            boot.wasmFailed(error);
+          }
+        );
+    },
+    function () {
       boot.fileFailed(file);
-      return;
     }
-    var bytes = response.clone();
-    var compiled = WebAssembly.instantiateStreaming
-      ? WebAssembly.instantiateStreaming(response, imports)
-      : Promise.reject();
-    // A server that does not send application/wasm: compiled from the bytes instead.
-    compiled.catch(function () {
-      return bytes.arrayBuffer().then(function (buffer) {
-        return WebAssembly.instantiate(buffer, imports);
-      });
-    }).then(function (result) {
-      receive(result.instance, result.module);
-    }, function (error) {
-      boot.wasmFailed(error);
-    });
-  }, function () {
-    boot.fileFailed(file);
-  });
+  );
   return {};
 };
 
@@ -45,15 +48,30 @@ Module['onAbort'] = function (what) {
 
 Module['postRun'] = function () {
   window.sectorDrill.started();
+  // The faces the start screen does not show, the fixed-pitch one and the rest of the
+  // proportional one, are first needed once it is pressed: asked for now, not beside the
+  // program, whose bytes they would share the link with.
+  var faces = document.fonts
+    ? Promise.all([
+        document.fonts.load('1em "Drill Gothic"'),
+        document.fonts.load('1em "Drill PGothic"', '発'),
+      ])
+    : Promise.resolve();
   if (!navigator.serviceWorker) return;
-  // After the page has loaded all it shows, so that these fetches do not compete with it.
-  new Promise(function (done) {
+  // What only working offline needs after all the page shows, the faces too, so that it does not
+  // compete with them, nor, on a link a class shares, with the classmates' program for longer
+  // than it must.
+  var shown = new Promise(function (done) {
     if (document.readyState === 'complete') done();
     else addEventListener('load', done);
-  }).then(keepServersBuild).then(function () {
-    // For whoever watches the page: the check is over, and what it found is with the browser.
-    document.documentElement.setAttribute('data-update', 'checked');
   });
+  var settled = function () {};
+  Promise.all([shown, faces.then(settled, settled)])
+    .then(keepServersBuild)
+    .then(function () {
+      // For whoever watches the page: the check is over, and what it found is with the browser.
+      document.documentElement.setAttribute('data-update', 'checked');
+    });
 };
 
 // An address that no cache has seen, so that the server itself answers.
@@ -73,26 +91,32 @@ function buildOf(worker) {
 // whole. On a visit without a network, nothing changes.
 function keepServersBuild() {
   var folder = new URL('./', location.href).href;
-  var asked = fetch('build.txt?check=' + unique(), { cache: 'no-store' }).then(function (response) {
-    return response.ok ? response.text() : '';
-  }).then(function (text) {
-    text = text.trim();
-    return /^[0-9a-f]{16}$/.test(text) ? text : null;
-  });
-  return Promise.all([asked, navigator.serviceWorker.getRegistration()]).then(function (found) {
-    var build = found[0];
-    // Only this folder's own: the drill in a folder above this one has a registration that
-    // covers this page too.
-    var registration = found[1] && found[1].scope === folder ? found[1] : null;
-    if (registration) {
-      var newest = registration.installing || registration.waiting || registration.active;
-      if (!build || buildOf(newest) === build) return takeOverWhenKept(registration);
-    }
-    // A server without the build's version: the worker as it has it.
-    var script = build ? 'sw.js?build=' + build + '&check=' + unique() : 'sw.js';
-    keepRedirect();
-    return navigator.serviceWorker.register(script, { updateViaCache: 'none' }).then(takeOverWhenKept);
-  }).catch(function () {});
+  var asked = fetch('build.txt?check=' + unique(), { cache: 'no-store' })
+    .then(function (response) {
+      return response.ok ? response.text() : '';
+    })
+    .then(function (text) {
+      text = text.trim();
+      return /^[0-9a-f]{16}$/.test(text) ? text : null;
+    });
+  return Promise.all([asked, navigator.serviceWorker.getRegistration()])
+    .then(function (found) {
+      var build = found[0];
+      // Only this folder's own: the drill in a folder above this one has a registration that
+      // covers this page too.
+      var registration = found[1] && found[1].scope === folder ? found[1] : null;
+      if (registration) {
+        var newest = registration.installing || registration.waiting || registration.active;
+        if (!build || buildOf(newest) === build) return takeOverWhenKept(registration);
+      }
+      // A server without the build's version: the worker as it has it.
+      var script = build ? 'sw.js?build=' + build + '&check=' + unique() : 'sw.js';
+      keepRedirect();
+      return navigator.serviceWorker
+        .register(script, { updateViaCache: 'none' })
+        .then(takeOverWhenKept);
+    })
+    .catch(function () {});
 }
 
 // The folder's address without its slash, as a pupil may type it, is outside the worker's scope:
