@@ -24,6 +24,8 @@ for name in (program, *floors):
         cells.append("%.2f (%.2f to %.2f)" % (medians[(name, c)], min(v), max(v)))
     print("%-11s %-26s %-26s %-26s" % (name, *cells))
 for floor in floors:
-    print("%-11s %-26s %-26s %-26s" % ("/" + floor, *["%.3f" % (
-        medians[(program, c)] / medians[(floor, c)]) for c in range(3)]))
+    print(
+        "%-11s %-26s %-26s %-26s"
+        % ("/" + floor, *["%.3f" % (medians[(program, c)] / medians[(floor, c)]) for c in range(3)])
+    )
 print("(medians, with the lowest and highest run in brackets; ratios are %s / floor)" % program)

@@ -47,15 +47,17 @@ x_session
 
 startup() {
     echo "== Start-up under Xvfb: $runs runs each after 2 warm-up runs, interleaved"
-    for i in 1 2; do
+    for _ in 1 2; do
         $bin/bench/x_launch "$program" >/dev/null
         $bin/bench/x_launch "$baseline" >/dev/null
         $bin/bench/x_launch "$baseline" --text >/dev/null
     done
-    for i in $(seq "$runs"); do
-        echo "program $($bin/bench/x_launch "$program")" >>"$work/startup"
-        echo "baseline $($bin/bench/x_launch "$baseline")" >>"$work/startup"
-        echo "text-floor $($bin/bench/x_launch "$baseline" --text)" >>"$work/startup"
+    for _ in $(seq "$runs"); do
+        {
+            echo "program $($bin/bench/x_launch "$program")"
+            echo "baseline $($bin/bench/x_launch "$baseline")"
+            echo "text-floor $($bin/bench/x_launch "$baseline" --text)"
+        } >>"$work/startup"
     done
     python3 bench/launch_table.py "$work/startup" program baseline text-floor
     echo "(baseline is a bare window, text-floor one with a line of Japanese text)"
@@ -146,8 +148,8 @@ windows() {
     if [ -z "${WIN_TREE:-}" ]; then build_preset windows >/dev/null; fi
     local exe=$tree/packaging/windows/sector-drill.exe floor=$tree/bench/windows/win32_floor.exe
     local controls=$tree/bench/windows/win32_floor_controls.exe
-    local msi
-    msi=$(ls "$tree"/packaging/windows/sector-drill-*.msi | head -1)
+    local msis=("$tree"/packaging/windows/sector-drill-*.msi)
+    local msi=${msis[0]}
     echo
     echo "== The Win32 program under Wine on Xvfb: $runs runs each after 2 warm-up runs, interleaved"
     # A prefix of its own, its wineserver kept running as a signed-in PC's session keeps it.
@@ -159,17 +161,19 @@ windows() {
         wineserver -w
         wineserver -p
         trap 'wineserver -k' EXIT
-        for i in 1 2; do
+        for _ in 1 2; do
             $bin/bench/x_launch wine "$exe" >/dev/null
             $bin/bench/x_launch wine "$floor" >/dev/null
             $bin/bench/x_launch wine "$floor" --text >/dev/null
             $bin/bench/x_launch wine "$controls" --controls >/dev/null
         done
-        for i in $(seq "$runs"); do
-            echo "program $($bin/bench/x_launch wine "$exe")" >>"$work/windows"
-            echo "floor $($bin/bench/x_launch wine "$floor")" >>"$work/windows"
-            echo "text-floor $($bin/bench/x_launch wine "$floor" --text)" >>"$work/windows"
-            echo "controls $($bin/bench/x_launch wine "$controls" --controls)" >>"$work/windows"
+        for _ in $(seq "$runs"); do
+            {
+                echo "program $($bin/bench/x_launch wine "$exe")"
+                echo "floor $($bin/bench/x_launch wine "$floor")"
+                echo "text-floor $($bin/bench/x_launch wine "$floor" --text)"
+                echo "controls $($bin/bench/x_launch wine "$controls" --controls)"
+            } >>"$work/windows"
         done
     )
     python3 bench/launch_table.py "$work/windows" program floor text-floor controls

@@ -47,7 +47,7 @@ test(
         'import sys, zipfile; print("\\n".join(zipfile.ZipFile(sys.argv[1]).namelist()))',
         zip,
       ],
-      { encoding: 'utf8' },
+      { encoding: 'utf8' }
     )
       .trim()
       .split('\n');
@@ -80,5 +80,5 @@ test(
     assert.deepEqual(again.errors, [], 'errors on the page offline');
     await page.context().close();
     await server.close();
-  },
+  }
 );

@@ -93,15 +93,15 @@ await put(
   Buffer.from(
     script
       .replaceAll('@WASM_FILE@', wasmFile.name)
-      .replaceAll('@WASM_INTEGRITY@', wasmFile.integrity),
-  ),
+      .replaceAll('@WASM_INTEGRITY@', wasmFile.integrity)
+  )
 );
 
 const page = { CAPTION: screen.caption, BACKGROUND: screen.background };
 await put(
   'manifest.webmanifest',
   Buffer.from(rename(fill(await shell('manifest.webmanifest.in'), page))),
-  { fixed: true },
+  { fixed: true }
 );
 
 // The start-up watch is written into the page itself, allowed by its digest.
@@ -117,7 +117,7 @@ const boot = fill(
     SCRIPT_FILE: scriptFile.name,
     SCRIPT_INTEGRITY: scriptFile.integrity,
     WASM_FILE: wasmFile.name,
-  },
+  }
 );
 const html = rename(
   fill(await shell('index.html.in'), {
@@ -125,7 +125,7 @@ const html = rename(
     BOOT: boot,
     BOOT_DIGEST: integrity(boot),
     START_SCREEN: screen.html,
-  }),
+  })
 );
 await put('index.html', Buffer.from(html), { fixed: true });
 
@@ -138,12 +138,12 @@ for (const [file, source] of beside) {
 // build and those only when asked for, those whose names stay the same from build to build, and
 // as the build's version a digest of all of them.
 const listed = Object.fromEntries(
-  [...files.values()].map(({ name, integrity }) => [name, integrity]),
+  [...files.values()].map(({ name, integrity }) => [name, integrity])
 );
 const whenAsked = new Set(installing.map(([file]) => files.get(file).name));
 const part = (asked) =>
   JSON.stringify(
-    Object.fromEntries(Object.entries(listed).filter(([name]) => whenAsked.has(name) === asked)),
+    Object.fromEntries(Object.entries(listed).filter(([name]) => whenAsked.has(name) === asked))
   );
 const fixed = [...files].filter(([file, { name }]) => file === name).map(([file]) => file);
 const version = digest(JSON.stringify(listed)).digest('hex').slice(0, 16);
@@ -154,7 +154,7 @@ await writeFile(
     WHEN_ASKED: part(true),
     FIXED: JSON.stringify(fixed),
     VERSION: version,
-  }),
+  })
 );
 // The build's version alone, which a page fetches past every cache to learn which build the
 // server holds.
@@ -176,7 +176,7 @@ const TYPES = {
   '.woff2': 'font/woff2',
 };
 const held = (await readdir(out, { recursive: true, withFileTypes: true })).filter((entry) =>
-  entry.isFile(),
+  entry.isFile()
 );
 const extensions = [...new Set(held.map((entry) => path.extname(entry.name)))].sort();
 for (const extension of extensions) {
@@ -200,7 +200,7 @@ ${mimeMaps.flat().join('\n')}
     <urlCompression doStaticCompression="true" />
   </system.webServer>
 </configuration>
-`,
+`
 );
 
 // Every name the page, its style and its manifest use is a file of the folder.
@@ -208,7 +208,7 @@ const names = new Set([...files.values()].map(({ name }) => name));
 for (const file of ['index.html', 'manifest.webmanifest', files.get('style.css').name]) {
   const text = await readFile(path.join(out, file), 'utf8');
   for (const match of text.matchAll(
-    /(?:href|src|srcset)="([^" ]+)|url\("([^"]+)"\)|"src": "([^"]+)"/g,
+    /(?:href|src|srcset)="([^" ]+)|url\("([^"]+)"\)|"src": "([^"]+)"/g
   )) {
     const used = match[1] ?? match[2] ?? match[3];
     if (!names.has(used) && used !== 'sw.js') {

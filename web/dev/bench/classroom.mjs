@@ -47,7 +47,7 @@ if (
   compressions.some((c) => !['plain', 'gzip'].includes(c))
 ) {
   console.error(
-    'usage: classroom.mjs SITE [RUNS] [--pupils N] [--server plain|gzip] [--rate MBIT_PER_S] [--latency MS]',
+    'usage: classroom.mjs SITE [RUNS] [--pupils N] [--server plain|gzip] [--rate MBIT_PER_S] [--latency MS]'
   );
   process.exit(2);
 }
@@ -86,7 +86,7 @@ function watch() {
         ...performance
           .getEntriesByType('resource')
           .filter((entry) => /\/sector-drill\.\w+\.(js|wasm)$/.test(entry.name))
-          .map((entry) => entry.responseEnd),
+          .map((entry) => entry.responseEnd)
       );
     }
     if (seen.question === undefined && faces()) seen.question = now;
@@ -169,9 +169,9 @@ for (const compression of compressions) {
           null,
           {
             timeout: 120000,
-          },
+          }
         );
-      }),
+      })
     );
     const sent = await relay.sent();
     for (const { context } of contexts) await context.close();
@@ -201,11 +201,11 @@ for (const compression of compressions) {
   const name = compress ? 'a server that compresses' : 'a server that does not compress';
   console.log(
     `${pupils} pupils at once on one link of ${RATE / 1e6} Mbit/s and ${LATENCY} ms, from ${name}, ` +
-      `headless Chromium, median of ${runs} runs (navigations begun within ${over((r) => r.spread).toFixed(0)} ms)`,
+      `headless Chromium, median of ${runs} runs (navigations begun within ${over((r) => r.spread).toFixed(0)} ms)`
   );
   console.log(
     '                            on the link: median  slowest  / floor  / program floor' +
-      '    without its limit: median  slowest',
+      '    without its limit: median  slowest'
   );
   for (const [label, key] of [
     ['start screen', 'shown'],
@@ -220,17 +220,17 @@ for (const compression of compressions) {
       .join(' ');
     console.log(
       `${label.padEnd(26)} ${ms(over((r) => median(r[key])))} ${ms(slowest)} ${ratios}` +
-        `                     ${alone}`,
+        `                     ${alone}`
     );
   }
   console.log(
     `floor: ${pupils} x ${kB(each)} (the start screen's files, the program's and the question's faces) ` +
       `over ${RATE / 1e6} Mbit/s = ${floor.toFixed(0)} ms; ` +
-      `program floor: ${pupils} x ${kB(eachProgram)} (without the faces) = ${programFloor.toFixed(0)} ms`,
+      `program floor: ${pupils} x ${kB(eachProgram)} (without the faces) = ${programFloor.toFixed(0)} ms`
   );
   console.log(
     `per pupil: ${kB(over((r) => r.before))} fetched by the page before the program is ready, ` +
-      `${kB(over((r) => r.all))} through the link in all (the worker's too, with headers)`,
+      `${kB(over((r) => r.all))} through the link in all (the worker's too, with headers)`
   );
   console.log();
 }

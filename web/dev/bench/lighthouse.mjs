@@ -32,7 +32,7 @@ for (const preset of ['mobile', 'desktop']) {
   const score = median(reports.map((r) => Math.round(r.categories.performance.score * 100)));
   const metrics = METRICS.map(
     ([id, name]) =>
-      `${name} ${Math.round(median(reports.map((r) => r.audits[id].numericValue)))} ms`,
+      `${name} ${Math.round(median(reports.map((r) => r.audits[id].numericValue)))} ms`
   ).join(', ');
   console.log(`${preset.padEnd(8)} performance ${score}: ${metrics}`);
 }

@@ -40,7 +40,7 @@ if (
   compressions.some((c) => !['plain', 'gzip'].includes(c))
 ) {
   console.error(
-    'usage: load_time.mjs SITE [RUNS] [--profile desktop|mobile] [--server plain|gzip] [--before OTHER_SITE]',
+    'usage: load_time.mjs SITE [RUNS] [--profile desktop|mobile] [--server plain|gzip] [--before OTHER_SITE]'
   );
   process.exit(2);
 }
@@ -64,7 +64,7 @@ function watchFrames() {
     window.program_.every((file) =>
       performance
         .getEntriesByName(new URL(file, location.href).href)
-        .some((entry) => entry.responseEnd > 0),
+        .some((entry) => entry.responseEnd > 0)
     );
   const watch = (shown) =>
     new Promise((resolve) => {
@@ -88,7 +88,7 @@ const floorDir = path.join(scratch, 'floor');
 await mkdir(blankDir);
 await writeFile(
   path.join(blankDir, 'index.html'),
-  '<!DOCTYPE html><html lang="ja"><head><meta charset="utf-8"><title>blank</title></head><body></body></html>\n',
+  '<!DOCTYPE html><html lang="ja"><head><meta charset="utf-8"><title>blank</title></head><body></body></html>\n'
 );
 // The static copy: the same folder, its page without its scripts and without asking for the
 // program, as it is before the program comes. The mark the start-up watch sets, without which
@@ -109,7 +109,7 @@ for (const [dir, head] of [
   await cp(site, dir, { recursive: true });
   await writeFile(
     path.join(dir, 'index.html'),
-    page.replace('<meta charset="utf-8">', `<meta charset="utf-8">${head}`),
+    page.replace('<meta charset="utf-8">', `<meta charset="utf-8">${head}`)
   );
 }
 
@@ -126,7 +126,7 @@ for (const compression of compressions) {
 async function times(context, url, kind, profile) {
   await context.addInitScript(
     `window.kind = ${JSON.stringify(kind)}; window.program_ = ${JSON.stringify(program)}; ` +
-      `(${watchFrames})();`,
+      `(${watchFrames})();`
   );
   const target = await context.newPage();
   if (profile === 'mobile') await throttle(target);
@@ -185,16 +185,16 @@ for (const profile of profiles) {
       compression === 'gzip' ? 'a server that compresses' : 'a server that does not compress';
     console.log(
       `navigation to the first frame of the whole start screen, headless Chromium, ${name}, ` +
-        `from ${server}, ${runs} runs each`,
+        `from ${server}, ${runs} runs each`
     );
     console.log('                                          start screen             program ready');
     console.log(
-      '                                   median      q1      q3   median      q1      q3',
+      '                                   median      q1      q3   median      q1      q3'
     );
     const median = (kind, what) =>
       quantile(
         kinds[kind].map((t) => t[what]),
-        0.5,
+        0.5
       );
     for (const [kind, label] of KINDS) {
       const shown = kinds[kind].map((t) => t.shown);

@@ -36,13 +36,13 @@ const times = await page.evaluate(
     }
     return handled;
   },
-  Math.min(Number(runs), 99),
+  Math.min(Number(runs), 99)
 );
 
 const at = (values, q) => [...values].sort((a, b) => a - b)[Math.floor(q * (values.length - 1))];
 console.log(
   `a right answer judged and the next question set, headless Chromium, ${times.length} turns: ` +
-    `median ${at(times, 0.5).toFixed(1)} ms, p90 ${at(times, 0.9).toFixed(1)} ms`,
+    `median ${at(times, 0.5).toFixed(1)} ms, p90 ${at(times, 0.9).toFixed(1)} ms`
 );
 await browser.close();
 await server.close();

@@ -35,7 +35,7 @@ for (const tree of trees) {
     execFileSync('ctest', ['--show-only=json-v1', '--test-dir', tree], {
       encoding: 'utf8',
       maxBuffer: 64 << 20,
-    }),
+    })
   );
   for (const test of listed.tests) tests.add(test.name);
 }

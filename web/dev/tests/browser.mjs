@@ -15,7 +15,12 @@ export function findChromium() {
 }
 
 // A closed network: nothing but the page's own server is reachable.
-const ARGS = ['--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run'];
+const ARGS = [
+  '--disable-background-networking',
+  '--disable-component-update',
+  '--disable-sync',
+  '--no-first-run',
+];
 
 // Playwright is loaded when first asked for: the tests of the other engines import this module
 // without it.
@@ -23,7 +28,10 @@ const playwright = () => import('playwright-core').then((module) => module.chrom
 
 // `args` are switches of Chromium's own besides, say a pupil's setting.
 export async function launch({ args = [] } = {}) {
-  return (await playwright()).launch({ executablePath: await findChromium(), args: [...ARGS, ...args] });
+  return (await playwright()).launch({
+    executablePath: await findChromium(),
+    args: [...ARGS, ...args],
+  });
 }
 
 // Until the service worker of the page's build is in charge, with every file kept.
@@ -31,7 +39,9 @@ export async function workerReady(page) {
   await page.evaluate(async () => {
     const worker = (await navigator.serviceWorker.ready).active;
     if (worker.state !== 'activated') {
-      await new Promise((done) => worker.addEventListener('statechange', () => worker.state === 'activated' && done()));
+      await new Promise((done) =>
+        worker.addEventListener('statechange', () => worker.state === 'activated' && done())
+      );
     }
   });
 }
@@ -40,7 +50,9 @@ export async function workerReady(page) {
 export async function launchProfile(dir, options = {}) {
   const chromium = await playwright();
   return chromium.launchPersistentContext(dir, {
-    executablePath: await findChromium(), ...options, args: [...ARGS, ...(options.args ?? [])],
+    executablePath: await findChromium(),
+    ...options,
+    args: [...ARGS, ...(options.args ?? [])],
   });
 }
 
@@ -50,9 +62,19 @@ export async function launchProfile(dir, options = {}) {
 export async function lighthouse(url, preset, categories) {
   const cli = createRequire(import.meta.url).resolve('lighthouse/cli/index.js');
   const flags = ['--headless=new', ...ARGS, ...(process.getuid?.() === 0 ? ['--no-sandbox'] : [])];
-  const { stdout } = await promisify(execFile)(process.execPath, [
-    cli, url, `--only-categories=${categories.join(',')}`, '--output=json', '--output-path=stdout', '--quiet',
-    `--chrome-flags=${flags.join(' ')}`, ...(preset === 'desktop' ? ['--preset=desktop'] : []),
-  ], { env: { ...process.env, CHROME_PATH: await findChromium() }, maxBuffer: 64 << 20 });
+  const { stdout } = await promisify(execFile)(
+    process.execPath,
+    [
+      cli,
+      url,
+      `--only-categories=${categories.join(',')}`,
+      '--output=json',
+      '--output-path=stdout',
+      '--quiet',
+      `--chrome-flags=${flags.join(' ')}`,
+      ...(preset === 'desktop' ? ['--preset=desktop'] : []),
+    ],
+    { env: { ...process.env, CHROME_PATH: await findChromium() }, maxBuffer: 64 << 20 }
+  );
   return JSON.parse(stdout);
 }

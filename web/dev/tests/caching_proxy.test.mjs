@@ -70,7 +70,7 @@ describe('through a caching proxy that ignores revalidation', () => {
       const answer = await proxy.get(server.url + file);
       assert.ok(
         answer.held && answer.body.equals(await readFile(path.join(SITE, file || 'index.html'))),
-        `the proxy gives a's ${file || '/'}`,
+        `the proxy gives a's ${file || '/'}`
       );
     }
 
@@ -87,12 +87,12 @@ describe('through a caching proxy that ignores revalidation', () => {
     expect(
       await said(newcomer, 'first-time visitor, visit 2'),
       started('b'),
-      'the first-time visitor, second visit',
+      'the first-time visitor, second visit'
     );
     expect(
       await said(newcomer, 'first-time visitor, visit 3'),
       started('b'),
-      'the first-time visitor, third visit',
+      'the first-time visitor, third visit'
     );
 
     // IT staff purge the page alone, then the worker too: each new visitor is on b and keeps it
@@ -105,17 +105,17 @@ describe('through a caching proxy that ignores revalidation', () => {
         expect(
           await said(
             another,
-            `${purged.join(', ') || '/'} purged, a first-time visitor, visit ${n}`,
+            `${purged.join(', ') || '/'} purged, a first-time visitor, visit ${n}`
           ),
           started('b'),
-          `after purging ${purged}, visit ${n}`,
+          `after purging ${purged}, visit ${n}`
         );
       }
       const builds = await kept(another, server.url);
       assert.equal(builds.length, 1, 'one build kept');
       assert.ok(
         builds[0].includes(`/${await wasmOf(SECOND_SITE)}`),
-        'build b, kept for working offline',
+        'build b, kept for working offline'
       );
       await another.close();
     }
@@ -141,7 +141,7 @@ describe('through a caching proxy that ignores revalidation', () => {
     assert.equal(
       (await proxy.get(server.url + wasmB, CHROMIUM_ACCEPT_ENCODING)).body.length,
       Math.floor((await stat(file)).size / 2),
-      'the proxy still gives the half copy',
+      'the proxy still gives the half copy'
     );
     // The copy over, as the teacher is told to make sure of; IT staff purge the page.
     assert.equal(await proxy.purge(server.url), 200);
@@ -152,21 +152,21 @@ describe('through a caching proxy that ignores revalidation', () => {
     assert.match(
       told.message,
       /中身がこのページの版のものと違います）。.*途中のプロキシ（キャッシュサーバー）が古い写しか途中までの写しを持っている/,
-      "the teacher's line names the proxy",
+      "the teacher's line names the proxy"
     );
 
     await said(pupil, 'the returning pupil, visit 1');
     expect(
       await said(pupil, 'the returning pupil, visit 2'),
       started('b'),
-      'the returning pupil, two visits after',
+      'the returning pupil, two visits after'
     );
 
     assert.equal(await proxy.purge(server.url + wasmB), 200);
     expect(
       await said(newcomer, `${wasmB} purged, the first-time visitor again`),
       started('b'),
-      'after the purge',
+      'after the purge'
     );
     await newcomer.close();
     await pupil.close();

@@ -31,7 +31,8 @@ async function pixels(page) {
     const canvas = document.getElementById('Picture1');
     const bytes = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
     let binary = '';
-    for (let i = 0; i < bytes.length; i += 0x8000) binary += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
+    for (let i = 0; i < bytes.length; i += 0x8000)
+      binary += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
     return { width: canvas.width, height: canvas.height, base64: btoa(binary) };
   });
   const data = Buffer.from(base64, 'base64');
@@ -41,7 +42,13 @@ async function pixels(page) {
     return [...data.subarray(i, i + 3)];
   };
   const kind = ([r, g, b]) =>
-    r > 200 && g < 90 && b < 90 ? 'red' : r < 110 && g < 110 && b < 110 ? 'ink' : r > 240 && g > 240 && b > 170 ? 'paper' : 'edge';
+    r > 200 && g < 90 && b < 90
+      ? 'red'
+      : r < 110 && g < 110 && b < 110
+        ? 'ink'
+        : r > 240 && g > 240 && b > 170
+          ? 'paper'
+          : 'edge';
   // The most telling kind in the 3 x 3 device pixels around a point given in layout pixels.
   const near = (x, y) => {
     const kinds = new Set();
@@ -71,14 +78,20 @@ describe('the figure', () => {
       const p = await pixels(page);
       assert.deepEqual([p.width, p.height], [400 * ratio, 233 * ratio]);
       // The red arc runs counter-clockwise from 40° to 190°, and nowhere else.
-      for (const d of [50, 90, 115, 150, 180]) assert.equal(p.near(...polar(d, ARC)), 'red', `arc at ${d}°`);
-      for (const d of [0, 270, 300, 350]) assert.equal(p.near(...polar(d, ARC)), 'paper', `no arc at ${d}°`);
+      for (const d of [50, 90, 115, 150, 180])
+        assert.equal(p.near(...polar(d, ARC)), 'red', `arc at ${d}°`);
+      for (const d of [0, 270, 300, 350])
+        assert.equal(p.near(...polar(d, ARC)), 'paper', `no arc at ${d}°`);
       // The whole circle, round: the same radius across and down.
-      for (const d of [0, 90, 180, 270, 45, 300]) assert.equal(p.near(...polar(d, CIRCLE)), 'ink', `circle at ${d}°`);
+      for (const d of [0, 90, 180, 270, 45, 300])
+        assert.equal(p.near(...polar(d, CIRCLE)), 'ink', `circle at ${d}°`);
       assert.equal(p.near(...polar(0, CIRCLE - 6)), 'paper');
       assert.equal(p.near(...polar(0, CIRCLE + 6)), 'paper');
       // The radii end where the question's floors put them: (391, 103) and (181, 201).
-      const along = (x, y, t) => [centre.x + t * (x * X - centre.x), centre.y + t * (y * Y - centre.y)];
+      const along = (x, y, t) => [
+        centre.x + t * (x * X - centre.x),
+        centre.y + t * (y * Y - centre.y),
+      ];
       for (const t of [0.3, 0.6, 0.95]) {
         assert.equal(p.near(...along(391, 103, t)), 'ink', `first radius at ${t}`);
         assert.equal(p.near(...along(181, 201, t)), 'ink', `second radius at ${t}`);
@@ -88,11 +101,13 @@ describe('the figure', () => {
     });
   }
 
-  test('of an arc through 3 o\'clock, 90° from 300°', async () => {
+  test("of an arc through 3 o'clock, 90° from 300°", async () => {
     const page = await figure(address(draws(300, 7)));
     const p = await pixels(page);
-    for (const d of [310, 345, 0, 20]) assert.equal(p.near(...polar(d, ARC)), 'red', `arc at ${d}°`);
-    for (const d of [60, 120, 180, 270]) assert.equal(p.near(...polar(d, ARC)), 'paper', `no arc at ${d}°`);
+    for (const d of [310, 345, 0, 20])
+      assert.equal(p.near(...polar(d, ARC)), 'red', `arc at ${d}°`);
+    for (const d of [60, 120, 180, 270])
+      assert.equal(p.near(...polar(d, ARC)), 'paper', `no arc at ${d}°`);
     await page.context().close();
   });
 
@@ -103,7 +118,11 @@ describe('the figure', () => {
       // Straight down through the radius at 0°, 40 pixels right of the centre.
       const x = Math.round((centre.x + 40) * ratio);
       const column = [];
-      for (let y = Math.round((centre.y - 5) * ratio); y <= Math.round((centre.y + 5) * ratio); ++y) {
+      for (
+        let y = Math.round((centre.y - 5) * ratio);
+        y <= Math.round((centre.y + 5) * ratio);
+        ++y
+      ) {
         column.push(p.kind(p.at(x, y)));
       }
       assert.equal(column.filter((k) => k === 'ink').length, 2 * ratio, `at ${ratio}x: ${column}`);
@@ -124,7 +143,8 @@ describe('the figure', () => {
     assert.equal(p.near(centre.x + 40, centre.y), 'paper', 'the old radius is gone');
     assert.equal(p.near(centre.x - 40, centre.y), 'ink', 'the new radius at 180°');
     for (const d of [200, 250]) assert.equal(p.near(...polar(d, ARC)), 'red');
-    for (const d of [20, 70]) assert.equal(p.near(...polar(d, ARC)), 'paper', 'the old arc is gone');
+    for (const d of [20, 70])
+      assert.equal(p.near(...polar(d, ARC)), 'paper', 'the old arc is gone');
     await page.context().close();
   });
 });

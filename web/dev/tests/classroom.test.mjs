@@ -29,7 +29,7 @@ const scratch = useScratchFolder();
 // The question whose right answer ends a run, as the quiz defines it.
 if (!process.env.SECTOR_DRILL_QUIZ_FACTS) {
   throw new Error(
-    "SECTOR_DRILL_QUIZ_FACTS names the build's quiz-facts.json: run these tests with ctest",
+    "SECTOR_DRILL_QUIZ_FACTS names the build's quiz-facts.json: run these tests with ctest"
   );
 }
 const { lastQuestion } = JSON.parse(readFileSync(process.env.SECTOR_DRILL_QUIZ_FACTS, 'utf8'));
@@ -92,14 +92,14 @@ describe('installing', () => {
         const kept = await Promise.all(
           (await caches.keys()).map(async (name) =>
             (await (await caches.open(name)).keys()).map((request) =>
-              new URL(request.url).pathname.slice(1),
-            ),
-          ),
+              new URL(request.url).pathname.slice(1)
+            )
+          )
         );
         return wanted.every((icon) => kept.flat().includes(icon));
       },
       Object.keys(icons),
-      { timeout: 20000, polling: 100 },
+      { timeout: 20000, polling: 100 }
     );
     // Without the server, the worker gives them whole.
     await server.close();
@@ -111,12 +111,12 @@ describe('installing', () => {
               wanted.map(async (icon) => [
                 icon,
                 (await (await fetch(icon)).arrayBuffer()).byteLength,
-              ]),
-            ),
+              ])
+            )
           ),
-        Object.keys(icons),
+        Object.keys(icons)
       ),
-      icons,
+      icons
     );
     await cdp.detach();
     await context.close();
@@ -134,12 +134,12 @@ describe('locked down', () => {
       (route) => {
         elsewhere.push(route.request().url());
         return route.abort();
-      },
+      }
     );
     await context.addInitScript(() => {
       window.violations = [];
       document.addEventListener('securitypolicyviolation', (e) =>
-        window.violations.push(e.violatedDirective),
+        window.violations.push(e.violatedDirective)
       );
     });
     const page = await context.newPage();
@@ -170,8 +170,8 @@ describe('locked down', () => {
       databases: (await indexedDB.databases()).length,
       caches: await Promise.all(
         (await caches.keys()).map(async (name) =>
-          (await (await caches.open(name)).keys()).map((r) => new URL(r.url).pathname),
-        ),
+          (await (await caches.open(name)).keys()).map((r) => new URL(r.url).pathname)
+        )
       ),
     }));
     const cdp = await context.newCDPSession(page);
@@ -179,7 +179,7 @@ describe('locked down', () => {
     assert.deepEqual(cookies, []);
     assert.deepEqual(
       { ...kept, caches: kept.caches.length },
-      { cookie: '', local: 0, session: 0, databases: 0, caches: 1 },
+      { cookie: '', local: 0, session: 0, databases: 0, caches: 1 }
     );
     const files = await siteFiles(SITE);
     for (const file of kept.caches[0])

@@ -48,7 +48,7 @@ describe('an update copied onto the server', () => {
     expect(
       await visitSaid(pupil, server.url, 'a, first visit'),
       started('a'),
-      'build a, first visit',
+      'build a, first visit'
     );
     const second = await visitSaid(pupil, server.url, 'a, second visit');
     expect(second, started('a'), 'build a, second visit');
@@ -60,14 +60,14 @@ describe('an update copied onto the server', () => {
       expect(
         await visitSaid(pupil, server.url, `b copied but its wasm, visit ${n}`),
         started('a'),
-        `b copied but its wasm, visit ${n}`,
+        `b copied but its wasm, visit ${n}`
       );
     }
     const newcomer = await env.browser.newContext();
     const refusedVisit = await visitSaid(
       newcomer,
       server.url,
-      'a first-time visitor during the copy',
+      'a first-time visitor during the copy'
     );
     expect(refusedVisit, refused(wasmB), 'a first-time visitor during the copy');
     assert.match(refusedVisit.message, /404/);
@@ -80,7 +80,7 @@ describe('an update copied onto the server', () => {
       moved.push(await visitSaid(pupil, server.url, `the copy completed, visit ${n}`));
     assert.ok(
       started('a')(moved[0]) || started('b')(moved[0]),
-      `first visit after: ${JSON.stringify(moved[0])}`,
+      `first visit after: ${JSON.stringify(moved[0])}`
     );
     expect(moved[1], started('b'), 'second visit after the copy');
     expect(moved[2], started('b'), 'third visit after the copy');
@@ -168,7 +168,7 @@ describe('an update copied onto the server', () => {
     assert.ok(
       builds[0].includes(`/${await wasmOf(SITE)}`) &&
         builds[0].some((file) => file.startsWith('/banner@2x')),
-      'build a, whole, is what is kept',
+      'build a, whole, is what is kept'
     );
     // A first visitor plays build b: the page itself, on a screen of ordinary density, needs no
     // banner of twice the size.
@@ -200,7 +200,7 @@ describe('an update copied onto the server', () => {
         wasm,
         new Response(new Uint8Array([0, 97, 115, 109, 1, 0, 0, 0]), {
           headers: { 'Content-Type': 'application/wasm' },
-        }),
+        })
       );
     }, wasm);
     await page.close();
@@ -274,8 +274,8 @@ describe('a page that cannot start', () => {
         rm(
           path.join(
             folder,
-            (await siteFiles(folder)).find((file) => file.endsWith('.js')),
-          ),
+            (await siteFiles(folder)).find((file) => file.endsWith('.js'))
+          )
         ),
       null,
       /sector-drill\.\w+\.js」を読み込めませんでした/,
@@ -296,8 +296,8 @@ describe('a page that cannot start', () => {
         const refuse = () =>
           Promise.reject(
             new WebAssembly.CompileError(
-              "Refused to create a WebAssembly object because 'unsafe-eval' is not an allowed source of script",
-            ),
+              "Refused to create a WebAssembly object because 'unsafe-eval' is not an allowed source of script"
+            )
           );
         WebAssembly.instantiateStreaming = refuse;
         WebAssembly.instantiate = refuse;
@@ -310,7 +310,7 @@ describe('a page that cannot start', () => {
         const file = path.join(folder, 'index.html');
         await writeFile(
           file,
-          (await readFile(file, 'utf8')).replace(/<div id="Label5"[^>]*><\/div>/, ''),
+          (await readFile(file, 'utf8')).replace(/<div id="Label5"[^>]*><\/div>/, '')
         );
       },
       null,
@@ -331,13 +331,13 @@ describe('a page that cannot start', () => {
       assert.match(
         shown.teacher,
         /Safari は 16 以降（iPad は iPadOS 16 以降）/,
-        'which browsers run it',
+        'which browsers run it'
       );
       assert.ok(shown.seen, 'in view');
       assert.ok(shown.drillHidden, 'instead of a start button that does nothing');
       assert.ok(
         shown.read.includes(PUPIL) && shown.heard.length === 1,
-        `read out as an alert: ${shown.heard}`,
+        `read out as an alert: ${shown.heard}`
       );
     });
   }
@@ -354,7 +354,7 @@ describe('a page that cannot start', () => {
         const rect = box.getBoundingClientRect();
         return [box.textContent, rect.height];
       }),
-      ['', 0],
+      ['', 0]
     );
     await context.close();
     await server.close();

@@ -7,7 +7,14 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { SITE, answerByKeyboard, openDrill, question, rightAnswer, useChromium } from './support.mjs';
+import {
+  SITE,
+  answerByKeyboard,
+  openDrill,
+  question,
+  rightAnswer,
+  useChromium,
+} from './support.mjs';
 
 const G = 'Drill Gothic';
 const P = 'Drill PGothic';
@@ -17,7 +24,10 @@ const env = useChromium({ server: SITE });
 async function drawnFaces(page, name) {
   const cdp = await page.context().newCDPSession(page);
   const { root } = await cdp.send('DOM.getDocument');
-  const { nodeId } = await cdp.send('DOM.querySelector', { nodeId: root.nodeId, selector: `#${name}` });
+  const { nodeId } = await cdp.send('DOM.querySelector', {
+    nodeId: root.nodeId,
+    selector: `#${name}`,
+  });
   await cdp.send('CSS.enable');
   const { fonts } = await cdp.send('CSS.getPlatformFontsForNode', { nodeId });
   await cdp.detach();

@@ -42,7 +42,7 @@ const named = (pattern) => files.filter((file) => pattern.test(file));
 const PROGRAM = named(/^sector-drill\.\w+\.(js|wasm)$/);
 // What the start screen shows at the window's size and density.
 const START_SCREEN = named(
-  /^(style\.\w+\.css|fonts\/drill-pgothic-start\.\w+\.woff2|banner\.\w+\.png|credit\.\w+\.png)$/,
+  /^(style\.\w+\.css|fonts\/drill-pgothic-start\.\w+\.woff2|banner\.\w+\.png|credit\.\w+\.png)$/
 );
 const FACES = named(/^fonts\/drill-p?gothic\.\w+\.woff2$/);
 const MANIFEST = JSON.parse(await readFile(path.join(SITE, 'manifest.webmanifest'), 'utf8'));
@@ -80,7 +80,7 @@ for (const [link, slow] of [
     for (const { file, start } of program) {
       assert.ok(
         start < seen.load,
-        `${file} asked for at ${start} ms, before the load event at ${seen.load} ms`,
+        `${file} asked for at ${start} ms, before the load event at ${seen.load} ms`
       );
     }
     const startScreen = starts(START_SCREEN);
@@ -89,7 +89,7 @@ for (const [link, slow] of [
     for (const { file, start } of startScreen) {
       assert.ok(
         start <= programAsked,
-        `${file} at ${start} ms, before the program at ${programAsked} ms`,
+        `${file} at ${start} ms, before the program at ${programAsked} ms`
       );
     }
 
@@ -101,7 +101,7 @@ for (const [link, slow] of [
     for (const { file, start } of faces) {
       assert.ok(
         start > programIn,
-        `${file} asked for at ${start} ms, after the program came at ${programIn} ms`,
+        `${file} asked for at ${start} ms, after the program came at ${programIn} ms`
       );
     }
     assert.ok(seen.ready > 0, 'the program ran');
@@ -109,7 +109,7 @@ for (const [link, slow] of [
     assert.equal(version.length, 1, "the build's version asked for");
     assert.ok(
       version[0].start > seen.ready,
-      `the build's version at ${version[0].start} ms, after ready at ${seen.ready} ms`,
+      `the build's version at ${version[0].start} ms, after ready at ${seen.ready} ms`
     );
     assert.ok(seen.registered > seen.ready, 'the worker registered once the program was ready');
 
@@ -121,7 +121,7 @@ for (const [link, slow] of [
     assert.deepEqual(
       asked.filter((file) => icons.includes(file)),
       [],
-      'no icon fetched',
+      'no icon fetched'
     );
     assert.ok(asked.includes(named(/^credit@2x\.\w+\.png$/)[0]), 'what the worker keeps came');
     await context.close();

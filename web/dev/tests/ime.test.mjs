@@ -23,11 +23,23 @@ test('leaves an Enter that commits an input method composition to the input meth
   for (const keyCode of [229, 13]) {
     await cdp.send('Input.imeSetComposition', { text: '５', selectionStart: 1, selectionEnd: 1 });
     await cdp.send('Input.dispatchKeyEvent', {
-      type: 'keyDown', key: 'Enter', code: 'Enter', windowsVirtualKeyCode: keyCode,
+      type: 'keyDown',
+      key: 'Enter',
+      code: 'Enter',
+      windowsVirtualKeyCode: keyCode,
     });
     await cdp.send('Input.insertText', { text: '５' });
-    await cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', key: 'Enter', code: 'Enter', windowsVirtualKeyCode: 13 });
-    assert.equal(await focused(page), 'Text2', `the committing Enter (${keyCode}) stays in the box`);
+    await cdp.send('Input.dispatchKeyEvent', {
+      type: 'keyUp',
+      key: 'Enter',
+      code: 'Enter',
+      windowsVirtualKeyCode: 13,
+    });
+    assert.equal(
+      await focused(page),
+      'Text2',
+      `the committing Enter (${keyCode}) stays in the box`
+    );
     assert.equal(await mark(page), '？');
     assert.equal(await page.locator('#Text2').inputValue(), '５');
     await page.fill('#Text2', '');

@@ -23,13 +23,14 @@ export function iPadKeyboard(heights) {
   for (const [name, get] of Object.entries(fields)) Object.defineProperty(viewport, name, { get });
   Object.defineProperty(window, 'visualViewport', { value: viewport, configurable: true });
   const typing = () => document.activeElement?.tagName === 'INPUT';
-  const follow = () => setTimeout(() => {
-    const height = typing() ? heights[innerWidth > innerHeight ? 'landscape' : 'portrait'] : 0;
-    if (height !== keyboard) {
-      keyboard = height;
-      viewport.dispatchEvent(new Event('resize'));
-    }
-  }, 30);
+  const follow = () =>
+    setTimeout(() => {
+      const height = typing() ? heights[innerWidth > innerHeight ? 'landscape' : 'portrait'] : 0;
+      if (height !== keyboard) {
+        keyboard = height;
+        viewport.dispatchEvent(new Event('resize'));
+      }
+    }, 30);
   document.addEventListener('focusin', follow);
   document.addEventListener('focusout', follow);
   addEventListener('resize', follow);

@@ -21,12 +21,23 @@ for (const preset of ['mobile', 'desktop']) {
     } finally {
       await server.close();
     }
-    const scores = Object.fromEntries(Object.values(report.categories).map((c) => [c.id, Math.round(c.score * 100)]));
-    t.diagnostic(`scores ${JSON.stringify(scores)}, largest contentful paint ` +
-      `${report.audits['largest-contentful-paint'].displayValue}`);
-    const failing = CHECKED.flatMap((id) => report.categories[id].auditRefs
-      .filter((ref) => ref.weight > 0 && report.audits[ref.id].score !== null && report.audits[ref.id].score < 1)
-      .map((ref) => `${id}: ${ref.id} ${report.audits[ref.id].displayValue ?? ''}`));
+    const scores = Object.fromEntries(
+      Object.values(report.categories).map((c) => [c.id, Math.round(c.score * 100)])
+    );
+    t.diagnostic(
+      `scores ${JSON.stringify(scores)}, largest contentful paint ` +
+        `${report.audits['largest-contentful-paint'].displayValue}`
+    );
+    const failing = CHECKED.flatMap((id) =>
+      report.categories[id].auditRefs
+        .filter(
+          (ref) =>
+            ref.weight > 0 &&
+            report.audits[ref.id].score !== null &&
+            report.audits[ref.id].score < 1
+        )
+        .map((ref) => `${id}: ${ref.id} ${report.audits[ref.id].displayValue ?? ''}`)
+    );
     assert.deepEqual(failing, [], 'no audit fails');
     for (const id of CHECKED) assert.equal(scores[id], 100, id);
   });

@@ -54,7 +54,9 @@ export async function overlay(page, css) {
   await frames(page);
   return async () => {
     await page.evaluate((id) => {
-      document.adoptedStyleSheets = document.adoptedStyleSheets.filter((s) => s !== window.overlays[id]);
+      document.adoptedStyleSheets = document.adoptedStyleSheets.filter(
+        (s) => s !== window.overlays[id]
+      );
     }, id);
     await frames(page);
   };
@@ -62,11 +64,14 @@ export async function overlay(page, css) {
 
 // Until the page has drawn what it was given.
 export function frames(page) {
-  return page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+  return page.evaluate(
+    () => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)))
+  );
 }
 
 // WCAG 2.2's text spacing (1.4.12), as readers apply it.
-export const TEXT_SPACING = '* { line-height: 1.5 !important; letter-spacing: 0.12em !important; ' +
+export const TEXT_SPACING =
+  '* { line-height: 1.5 !important; letter-spacing: 0.12em !important; ' +
   'word-spacing: 0.16em !important } p { margin-bottom: 2em !important }';
 
 // The ink of the caption of element `id` as it shows, in the viewport's device pixels: drawn,
@@ -75,13 +80,19 @@ export const TEXT_SPACING = '* { line-height: 1.5 !important; letter-spacing: 0.
 // or cuts it. `count` of them, and the box round them, in CSS pixels. With `alone`, every other
 // control of the window hidden, so that nothing else can cover it.
 export async function ink(page, id, { alone = false } = {}) {
-  const off = alone ? await overlay(page, `#Form1 > :not(#${id}) { visibility: hidden !important }`) : null;
+  const off = alone
+    ? await overlay(page, `#Form1 > :not(#${id}) { visibility: hidden !important }`)
+    : null;
   const before = await viewPixels(page);
-  const style = (none) => page.evaluate(([id, none]) => {
-    const style = document.getElementById(id).style;
-    if (none) style.setProperty('font-size', '0', 'important');
-    else style.removeProperty('font-size');
-  }, [id, none]);
+  const style = (none) =>
+    page.evaluate(
+      ([id, none]) => {
+        const style = document.getElementById(id).style;
+        if (none) style.setProperty('font-size', '0', 'important');
+        else style.removeProperty('font-size');
+      },
+      [id, none]
+    );
   await style(true);
   await frames(page);
   const after = await viewPixels(page);
@@ -108,17 +119,25 @@ export async function ink(page, id, { alone = false } = {}) {
 // Every caption shown within its box and on one line: its text's box, a line of one em, inside
 // the control's but for two pixels of rounding, where the browser's minimum font size may have
 // enlarged it.
-export const captionsInBoxes = (page) => page.evaluate(() => {
-  const out = [];
-  for (const element of document.querySelectorAll('#Form1 .label, #Form1 button')) {
-    if (!element.checkVisibility() || !element.textContent.trim()) continue;
-    const range = document.createRange();
-    range.selectNodeContents(element);
-    const text = range.getBoundingClientRect();
-    const lines = new Set([...range.getClientRects()].map((r) => Math.round(r.top))).size;
-    const b = element.getBoundingClientRect();
-    const inside = text.left >= b.left - 2 && text.right <= b.right + 2 && text.top >= b.top - 2 && text.bottom <= b.bottom + 2;
-    if (!inside || lines > 1) out.push(`${element.id} "${element.textContent}" ${lines} lines, text ${Math.round(text.left)}..${Math.round(text.right)} x ${Math.round(text.top)}..${Math.round(text.bottom)} in ${Math.round(b.left)}..${Math.round(b.right)} x ${Math.round(b.top)}..${Math.round(b.bottom)}`);
-  }
-  return out;
-});
+export const captionsInBoxes = (page) =>
+  page.evaluate(() => {
+    const out = [];
+    for (const element of document.querySelectorAll('#Form1 .label, #Form1 button')) {
+      if (!element.checkVisibility() || !element.textContent.trim()) continue;
+      const range = document.createRange();
+      range.selectNodeContents(element);
+      const text = range.getBoundingClientRect();
+      const lines = new Set([...range.getClientRects()].map((r) => Math.round(r.top))).size;
+      const b = element.getBoundingClientRect();
+      const inside =
+        text.left >= b.left - 2 &&
+        text.right <= b.right + 2 &&
+        text.top >= b.top - 2 &&
+        text.bottom <= b.bottom + 2;
+      if (!inside || lines > 1)
+        out.push(
+          `${element.id} "${element.textContent}" ${lines} lines, text ${Math.round(text.left)}..${Math.round(text.right)} x ${Math.round(text.top)}..${Math.round(text.bottom)} in ${Math.round(b.left)}..${Math.round(b.right)} x ${Math.round(b.top)}..${Math.round(b.bottom)}`
+        );
+    }
+    return out;
+  });

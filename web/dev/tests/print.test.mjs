@@ -13,7 +13,16 @@ import { promisify } from 'node:util';
 import { test } from 'node:test';
 
 import { contrast, decode } from './pixels.mjs';
-import { BOXES, TEST_SITE, answerByKeyboard, fraction, openDrill, question, useChromium, useScratchFolder } from './support.mjs';
+import {
+  BOXES,
+  TEST_SITE,
+  answerByKeyboard,
+  fraction,
+  openDrill,
+  question,
+  useChromium,
+  useScratchFolder,
+} from './support.mjs';
 
 const env = useChromium({ server: TEST_SITE });
 const scratch = useScratchFolder();
@@ -26,7 +35,9 @@ const CANVAS = [255, 255, 192];
 const near = (a, b) => a.every((v, i) => Math.abs(v - b[i]) <= 24);
 
 test('printed during a question: one page with the bars, the yellow boxes, the red number, the mark and the figure', async () => {
-  const page = await openDrill(env.browser, env.server.url + '#draws=0.9,0.118,0.83', { viewport: { width: 1024, height: 768 } });
+  const page = await openDrill(env.browser, env.server.url + '#draws=0.9,0.118,0.83', {
+    viewport: { width: 1024, height: 768 },
+  });
   await page.click('#Command1');
   // A wrong answer: the hint with its bar shows, and the focus is back in the empty box.
   await answerByKeyboard(page, String(fraction((await question(page)).angle).numerator + 1));
@@ -60,7 +71,10 @@ test('printed during a question: one page with the bars, the yellow boxes, the r
   assert.ok(Math.abs((bottom + 1 - top) / ch - scale) < 0.02, 'the canvas whole');
   // A point of the window, by its own pixels.
   const at = (x, y) => paper.at(left + (x - cx) * scale, top + (y - cy) * scale);
-  assert.ok(top - cy * scale >= 0 && top + (468 - cy) * scale <= paper.height, 'the window on the page');
+  assert.ok(
+    top - cy * scale >= 0 && top + (468 - cy) * scale <= paper.height,
+    'the window on the page'
+  );
   const inside = (name, dx = 4, dy = 4) => at(BOXES[name][0] + dx, BOXES[name][1] + dy);
 
   for (const name of ['Label9', 'Label6', 'Label10', 'Label8', 'Text2', 'Text1']) {
@@ -70,7 +84,10 @@ test('printed during a question: one page with the bars, the yellow boxes, the r
   for (const name of ['Line1', 'Line2']) {
     const [x, y, width] = BOXES[name];
     for (let dx = 6; dx < width - 6; dx += 2) {
-      assert.ok(contrast(at(x + dx, y + 2.5), YELLOW) > 10, `${name} drawn at ${dx}: ${at(x + dx, y + 2.5)}`);
+      assert.ok(
+        contrast(at(x + dx, y + 2.5), YELLOW) > 10,
+        `${name} drawn at ${dx}: ${at(x + dx, y + 2.5)}`
+      );
     }
   }
   // The mark in red on its yellow, and the figure's lines on the canvas.
@@ -78,10 +95,14 @@ test('printed during a question: one page with the bars, the yellow boxes, the r
   for (let y = 362; y < 431; ++y) for (let x = 210; x < 303; ++x) red += near(at(x, y), RED);
   assert.ok(red > 200, `the mark: ${red} red pixels`);
   let figure = 0;
-  for (let y = cy + 2; y < cy + ch - 2; ++y) for (let x = cx + 2; x < cx + cw - 2; ++x) figure += contrast(at(x, y), CANVAS) > 3;
+  for (let y = cy + 2; y < cy + ch - 2; ++y)
+    for (let x = cx + 2; x < cx + cw - 2; ++x) figure += contrast(at(x, y), CANVAS) > 3;
   assert.ok(figure > 300, `the figure: ${figure} dark pixels`);
   // No focus ring round the box, which shows by its yellow.
   const [tx, ty, tw, th] = BOXES.Text2;
-  assert.ok(near(at(tx + tw + 2, ty + th / 2), GREEN), `the green beside the focused box: ${at(tx + tw + 2, ty + th / 2)}`);
+  assert.ok(
+    near(at(tx + tw + 2, ty + th / 2), GREEN),
+    `the green beside the focused box: ${at(tx + tw + 2, ty + th / 2)}`
+  );
   await page.context().close();
 });

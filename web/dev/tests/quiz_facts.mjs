@@ -11,7 +11,7 @@ function factsFile() {
   if (process.env.SECTOR_DRILL_QUIZ_FACTS) return process.env.SECTOR_DRILL_QUIZ_FACTS;
   if (!process.env.SECTOR_DRILL_SITE) {
     throw new Error(
-      'SECTOR_DRILL_QUIZ_FACTS or SECTOR_DRILL_SITE names the build: run these tests with ctest',
+      'SECTOR_DRILL_QUIZ_FACTS or SECTOR_DRILL_SITE names the build: run these tests with ctest'
     );
   }
   return path.join(process.env.SECTOR_DRILL_SITE, '..', '..', 'quiz-facts.json');

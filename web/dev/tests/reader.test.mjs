@@ -31,8 +31,14 @@ async function readerView(page) {
   const view = {};
   const ids = await page.evaluate(() => [...document.querySelectorAll('[id]')].map((e) => e.id));
   for (const id of ids) {
-    const { nodeId } = await cdp.send('DOM.querySelector', { nodeId: root.nodeId, selector: `#${id}` });
-    const { nodes } = await cdp.send('Accessibility.getPartialAXTree', { nodeId, fetchRelatives: false });
+    const { nodeId } = await cdp.send('DOM.querySelector', {
+      nodeId: root.nodeId,
+      selector: `#${id}`,
+    });
+    const { nodes } = await cdp.send('Accessibility.getPartialAXTree', {
+      nodeId,
+      fetchRelatives: false,
+    });
     const node = nodes[0];
     view[id] = {
       ignored: node.ignored,
@@ -50,9 +56,15 @@ async function readerView(page) {
 describe('a screen reader', () => {
   test('hears what each control is, and what the mark, the hint and the figure mean', async () => {
     // 150° from 40°, then 30°.
-    const page = await openDrill(env.browser, env.server.url + '#draws=0.9,0.118,0.83,0.9,0.118,0.02');
+    const page = await openDrill(
+      env.browser,
+      env.server.url + '#draws=0.9,0.118,0.83,0.9,0.118,0.02'
+    );
     let tree = await readerView(page);
-    assert.deepEqual([tree('Command1').role, tree('Command1').name], ['button', 'ここをクリックしてスタート！']);
+    assert.deepEqual(
+      [tree('Command1').role, tree('Command1').name],
+      ['button', 'ここをクリックしてスタート！']
+    );
     assert.deepEqual([tree('Picture1').role, tree('Picture1').name], ['image', 'おうぎ形の図']);
     assert.deepEqual([tree('Image2').role, tree('Image2').name], ['image', '割合を当てよう！']);
     assert.ok(tree('Text2').ignored, 'hidden controls are not read');
@@ -95,7 +107,10 @@ describe('a screen reader', () => {
     await page.keyboard.press('Enter');
     assert.equal(await said(), '第1問。分母は12。分子を入れてください。中心角150°のおうぎ形。');
     await answerByKeyboard(page, '5');
-    assert.equal(await said(), '正解。１発クリア1回。第2問。分母は12。分子を入れてください。中心角150°のおうぎ形。');
+    assert.equal(
+      await said(),
+      '正解。１発クリア1回。第2問。分母は12。分子を入れてください。中心角150°のおうぎ形。'
+    );
     await answerByKeyboard(page, '3');
     assert.equal(await said(), '不正解。ヒントは150°/360°。分子を入れてください。');
     assert.equal(await focused(page), 'Text2', 'the box to fill has the focus');
@@ -106,10 +121,16 @@ describe('a screen reader', () => {
     assert.equal(await said(), '未入力。分子を入れてください。', 'said again');
     await answerByKeyboard(page, '5');
     // A right answer after misses: no new count.
-    assert.equal(await said(), '正解。第3問。分母は12。分子を入れてください。中心角150°のおうぎ形。');
+    assert.equal(
+      await said(),
+      '正解。第3問。分母は12。分子を入れてください。中心角150°のおうぎ形。'
+    );
     for (let n = 3; n <= DENOMINATOR_GIVEN_UP_TO; ++n) await answerByKeyboard(page, '5');
     const first = DENOMINATOR_GIVEN_UP_TO + 1;
-    assert.equal(await said(), `正解。１発クリア${DENOMINATOR_GIVEN_UP_TO - 1}回。第${first}問。分子は5。分母を入れてください。中心角150°のおうぎ形。`);
+    assert.equal(
+      await said(),
+      `正解。１発クリア${DENOMINATOR_GIVEN_UP_TO - 1}回。第${first}問。分子は5。分母を入れてください。中心角150°のおうぎ形。`
+    );
     // Where the numerator is given, a wrong denominator and an empty one are both misses (the given
     // numerator makes an empty box a wrong answer): told with the hint and the box to fill, which
     // has the focus.
@@ -117,18 +138,26 @@ describe('a screen reader', () => {
     assert.equal(await said(), '不正解。ヒントは150°/360°。分母を入れてください。');
     assert.equal(await focused(page), 'Text1');
     await page.click('#Command2');
-    assert.equal(await said(), '不正解。ヒントは150°/360°。分母を入れてください。', 'an empty denominator');
+    assert.equal(
+      await said(),
+      '不正解。ヒントは150°/360°。分母を入れてください。',
+      'an empty denominator'
+    );
     assert.equal(await focused(page), 'Text1');
     // Shown nowhere on the screen.
     const box = await page.locator('#announcer').boundingBox();
-    assert.ok(box.width <= 1 && box.height <= 1, `the region takes no room: ${JSON.stringify(box)}`);
+    assert.ok(
+      box.width <= 1 && box.height <= 1,
+      `the region takes no room: ${JSON.stringify(box)}`
+    );
     await page.context().close();
   });
 
   test('finds the closing message as a dialog with its text and OK', async () => {
     const page = await openDrill(env.browser, env.server.url + WORKED);
     await page.keyboard.press('Enter');
-    for (let n = 1; n <= LAST_QUESTION; ++n) await answerByKeyboard(page, n <= DENOMINATOR_GIVEN_UP_TO ? '5' : '12');
+    for (let n = 1; n <= LAST_QUESTION; ++n)
+      await answerByKeyboard(page, n <= DENOMINATOR_GIVEN_UP_TO ? '5' : '12');
     const tree = await readerView(page);
     assert.deepEqual([tree('MsgBox').role, tree('MsgBox').name], ['dialog', 'お疲れ様！']);
     // The last verdict, which the drill behind the message can no longer speak, comes with it.

@@ -83,7 +83,7 @@ async function start(name, dir, port, command, args, log) {
     child.once('exit', (code, signal) => {
       children.delete(child);
       resolve(code ?? signal);
-    }),
+    })
   );
   let ended = null;
   exited.then((why) => {
@@ -95,7 +95,7 @@ async function start(name, dir, port, command, args, log) {
       child.kill('SIGKILL');
       const logged = await readFile(log, 'utf8').catch(() => '');
       throw new Error(
-        `${name} did not start (${ended ?? 'no answer in 30 s'}): ${output}${logged.slice(-2000)}`,
+        `${name} did not start (${ended ?? 'no answer in 30 s'}): ${output}${logged.slice(-2000)}`
       );
     }
     await new Promise((resolve) => setTimeout(resolve, 50));
@@ -147,7 +147,7 @@ http {
 ${indent(GUIDE.nginx, 4)}
   }
 }
-`,
+`
   );
   return webServer('nginx', dir, site, port, () =>
     start(
@@ -156,8 +156,8 @@ ${indent(GUIDE.nginx, 4)}
       port,
       'nginx',
       ['-p', dir, '-c', `${dir}/nginx.conf`, '-e', `${dir}/error.log`],
-      `${dir}/error.log`,
-    ),
+      `${dir}/error.log`
+    )
   );
 }
 
@@ -191,10 +191,10 @@ DocumentRoot ${site}
 <Directory />
   Require all granted
 </Directory>
-`,
+`
   );
   return webServer('Apache', dir, site, port, () =>
-    start('apache2', dir, port, 'apache2', ['-X', '-f', `${dir}/httpd.conf`], `${dir}/error.log`),
+    start('apache2', dir, port, 'apache2', ['-X', '-f', `${dir}/httpd.conf`], `${dir}/error.log`)
   );
 }
 
@@ -210,8 +210,8 @@ export async function python() {
       port,
       'python3',
       ['-m', 'http.server', String(port), '--bind', '127.0.0.1', '--directory', site],
-      `${dir}/none`,
-    ),
+      `${dir}/none`
+    )
   );
 }
 
@@ -269,7 +269,7 @@ http_access allow purge loopback
 http_access allow loopback
 http_access deny all
 refresh_pattern . 1440 100% 10080 override-expire override-lastmod ignore-reload ignore-no-store ignore-private
-`,
+`
   );
   if (root) {
     const { uid, gid } = nobody();
@@ -281,7 +281,7 @@ refresh_pattern . 1440 100% 10080 override-expire override-lastmod ignore-reload
     port,
     'squid',
     ['-N', '-n', service, '-f', `${dir}/squid.conf`],
-    `${dir}/cache.log`,
+    `${dir}/cache.log`
   ).catch(async (error) => {
     await rm(dir, { recursive: true, force: true });
     throw error;

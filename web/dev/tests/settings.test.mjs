@@ -11,9 +11,24 @@ import { mkdir, writeFile } from 'node:fs/promises';
 import path from 'node:path';
 import { describe, test } from 'node:test';
 
-import { TEXT_SPACING, captionsInBoxes, contrast, frames, ink, overlay, viewPixels } from './pixels.mjs';
 import {
-  TEST_SITE, answerByKeyboard, drillShown, fraction, launchProfile, openDrill, question, useChromium,
+  TEXT_SPACING,
+  captionsInBoxes,
+  contrast,
+  frames,
+  ink,
+  overlay,
+  viewPixels,
+} from './pixels.mjs';
+import {
+  TEST_SITE,
+  answerByKeyboard,
+  drillShown,
+  fraction,
+  launchProfile,
+  openDrill,
+  question,
+  useChromium,
   useScratchFolder,
 } from './support.mjs';
 
@@ -22,10 +37,18 @@ const scratch = useScratchFolder();
 // 150° from 40°, every question; the numerator asked.
 const WORKED = '#draws=0.9,0.118,0.83';
 
-const box = (page, id) => page.evaluate((id) => {
-  const r = document.getElementById(id).getBoundingClientRect();
-  return { left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: r.width, height: r.height };
-}, id);
+const box = (page, id) =>
+  page.evaluate((id) => {
+    const r = document.getElementById(id).getBoundingClientRect();
+    return {
+      left: r.left,
+      top: r.top,
+      right: r.right,
+      bottom: r.bottom,
+      width: r.width,
+      height: r.height,
+    };
+  }, id);
 
 // The pixels of a horizontal line of the viewport, at CSS y, from CSS x0 towards x1 (or the
 // viewport's edge).
@@ -59,7 +82,14 @@ async function focusRing(page, id, focus) {
   const first = strong.indexOf(true);
   let thickness = 0;
   for (let i = first; i >= 0 && i < strong.length && strong[i]; ++i) ++thickness;
-  return { start: first / focused.ratio - 2, thickness: thickness / focused.ratio, plain, focused, y, b };
+  return {
+    start: first / focused.ratio - 2,
+    thickness: thickness / focused.ratio,
+    plain,
+    focused,
+    y,
+    b,
+  };
 }
 
 // Until the answer row is up: the start pressed and a wrong answer judged, so that the hint
@@ -78,9 +108,15 @@ describe('in a high-contrast theme', () => {
   for (const [name, media] of THEMES) {
     test(`${name}: the bars, the boxes' edges, the captions, the figure and the focus ring show in the user's colours`, async () => {
       {
-        const page = await openDrill(env.browser, env.server.url + WORKED,
-          { viewport: { width: 415, height: 468 }, deviceScaleFactor: 2, ...media });
-        assert.ok(await page.evaluate(() => matchMedia('(forced-colors: active)').matches), 'forced colours');
+        const page = await openDrill(env.browser, env.server.url + WORKED, {
+          viewport: { width: 415, height: 468 },
+          deviceScaleFactor: 2,
+          ...media,
+        });
+        assert.ok(
+          await page.evaluate(() => matchMedia('(forced-colors: active)').matches),
+          'forced colours'
+        );
         await atAWrongAnswer(page);
         // Enter in the empty box takes the focus on to 判定: the box is empty and unfocused.
         await page.keyboard.press('Enter');
@@ -90,26 +126,41 @@ describe('in a high-contrast theme', () => {
         const canvas = pixels.at(200 * pixels.ratio, 370 * pixels.ratio);
 
         // Each bar along its middle, but for its round ends and what lies over them.
-        for (const [id, from, to] of [['Line1', 10, 100], ['Line2', 146, 190]]) {
+        for (const [id, from, to] of [
+          ['Line1', 10, 100],
+          ['Line2', 146, 190],
+        ]) {
           const bar = await box(page, id);
-          const weak = line(pixels, bar.top + bar.height / 2, from, to).filter((p) => contrast(p, canvas) < 3);
+          const weak = line(pixels, bar.top + bar.height / 2, from, to).filter(
+            (p) => contrast(p, canvas) < 3
+          );
           assert.equal(weak.length, 0, `${id} stands out by 3:1 all along`);
         }
 
         // Both boxes' edges, the empty one's and the given one's, across their middles.
         for (const id of ['Text2', 'Text1']) {
           const b = await box(page, id);
-          const inside = pixels.at((b.left + 6) * pixels.ratio, (b.top + b.height / 2) * pixels.ratio);
+          const inside = pixels.at(
+            (b.left + 6) * pixels.ratio,
+            (b.top + b.height / 2) * pixels.ratio
+          );
           for (const [across, side] of [
             [line(pixels, b.top + b.height / 2, b.right - 3, b.right + 1), 'right'],
             [line(pixels, b.top + b.height / 2, b.left + 3, b.left - 1), 'left'],
           ]) {
-            assert.ok(across.some((p) => contrast(p, inside) >= 3), `${id}'s ${side} edge`);
+            assert.ok(
+              across.some((p) => contrast(p, inside) >= 3),
+              `${id}'s ${side} edge`
+            );
           }
           const column = [];
           const x = (b.left + 6) * pixels.ratio;
-          for (let y = Math.round((b.top - 1) * pixels.ratio); y < (b.top + 3) * pixels.ratio; ++y) column.push(pixels.at(x, y));
-          assert.ok(column.some((p) => contrast(p, inside) >= 3), `${id}'s top edge`);
+          for (let y = Math.round((b.top - 1) * pixels.ratio); y < (b.top + 3) * pixels.ratio; ++y)
+            column.push(pixels.at(x, y));
+          assert.ok(
+            column.some((p) => contrast(p, inside) >= 3),
+            `${id}'s top edge`
+          );
         }
 
         // The captions: the mark, the hint, the question number, 判定 and the given number.
@@ -135,7 +186,10 @@ describe('in a high-contrast theme', () => {
           ['Text2', () => page.focus('#Text2')],
         ]) {
           const ring = await focusRing(page, id, focus);
-          assert.ok(ring.start >= 0.5, `${id}'s ring stands off its edge: starts ${ring.start} px out`);
+          assert.ok(
+            ring.start >= 0.5,
+            `${id}'s ring stands off its edge: starts ${ring.start} px out`
+          );
           assert.ok(ring.thickness >= 2.5, `${id}'s ring is ${ring.thickness} px thick`);
         }
         assert.deepEqual(page.errors, []);
@@ -145,10 +199,16 @@ describe('in a high-contrast theme', () => {
   }
 });
 
-describe('the focus ring in the window\'s own colours', () => {
-  for (const [width, height] of [[415, 468], [2560, 1440], [320, 568]]) {
+describe("the focus ring in the window's own colours", () => {
+  for (const [width, height] of [
+    [415, 468],
+    [2560, 1440],
+    [320, 568],
+  ]) {
     test(`at ${width}x${height}: two of the window's pixels thick (at least 2 CSS pixels), and 3:1 against the control and what is round it`, async () => {
-      const page = await openDrill(env.browser, env.server.url + WORKED, { viewport: { width, height } });
+      const page = await openDrill(env.browser, env.server.url + WORKED, {
+        viewport: { width, height },
+      });
       const scale = Math.max(Math.min(width / 415, height / 468), 10 / 13);
       await atAWrongAnswer(page);
       for (const [id, focus] of [
@@ -161,11 +221,22 @@ describe('the focus ring in the window\'s own colours', () => {
         assert.ok(ring.thickness >= want - 1, `${id}: ${ring.thickness} CSS px thick, not ${want}`);
         // Every pixel of the ring against the control's own colour just inside it, and against
         // what lies outside the ring where it is not focused.
-        const outside = ring.plain.at((ring.b.right + ring.thickness + ring.start + 1) * ring.plain.ratio, ring.y * ring.plain.ratio);
-        const inside = ring.plain.at((ring.b.right - 3) * ring.plain.ratio, ring.y * ring.plain.ratio);
-        const pixel = ring.focused.at((ring.b.right + ring.start + ring.thickness / 2) * ring.focused.ratio, ring.y * ring.focused.ratio);
-        assert.ok(contrast(pixel, inside) >= 3 && contrast(pixel, outside) >= 3,
-          `${id}'s ring ${pixel} against ${inside} inside and ${outside} round it`);
+        const outside = ring.plain.at(
+          (ring.b.right + ring.thickness + ring.start + 1) * ring.plain.ratio,
+          ring.y * ring.plain.ratio
+        );
+        const inside = ring.plain.at(
+          (ring.b.right - 3) * ring.plain.ratio,
+          ring.y * ring.plain.ratio
+        );
+        const pixel = ring.focused.at(
+          (ring.b.right + ring.start + ring.thickness / 2) * ring.focused.ratio,
+          ring.y * ring.focused.ratio
+        );
+        assert.ok(
+          contrast(pixel, inside) >= 3 && contrast(pixel, outside) >= 3,
+          `${id}'s ring ${pixel} against ${inside} inside and ${outside} round it`
+        );
       }
       await page.context().close();
     });
@@ -181,11 +252,16 @@ async function zoomingBrowser(name, { minimumFont = 0, size = '1280,800' } = {})
   const dir = path.join(scratch.path, name);
   await mkdir(path.join(dir, 'Default'), { recursive: true });
   if (minimumFont) {
-    await writeFile(path.join(dir, 'Default', 'Preferences'),
-      JSON.stringify({ webkit: { webprefs: { minimum_font_size: minimumFont } } }));
+    await writeFile(
+      path.join(dir, 'Default', 'Preferences'),
+      JSON.stringify({ webkit: { webprefs: { minimum_font_size: minimumFont } } })
+    );
   }
   // A window on a screen of its own size, as on a desktop (headless, the screen is smaller).
-  const context = await launchProfile(dir, { viewport: null, args: [`--window-size=${size}`, '--screen-info={1920x1080}'] });
+  const context = await launchProfile(dir, {
+    viewport: null,
+    args: [`--window-size=${size}`, '--screen-info={1920x1080}'],
+  });
   const page = context.pages()[0];
   page.errors = [];
   page.on('pageerror', (error) => page.errors.push(error.message));
@@ -199,7 +275,11 @@ async function zoomingBrowser(name, { minimumFont = 0, size = '1280,800' } = {})
         settings = await context.newPage();
         await settings.goto('chrome://settings/appearance');
       }
-      await settings.evaluate((factor) => new Promise((done) => globalThis.chrome.settingsPrivate.setDefaultZoom(factor, done)), factor);
+      await settings.evaluate(
+        (factor) =>
+          new Promise((done) => globalThis.chrome.settingsPrivate.setDefaultZoom(factor, done)),
+        factor
+      );
       await page.bringToFront();
       await page.waitForFunction((factor) => Math.abs(devicePixelRatio - factor) < 0.01, factor);
       await frames(page);
@@ -208,18 +288,23 @@ async function zoomingBrowser(name, { minimumFont = 0, size = '1280,800' } = {})
 }
 
 // The question number's size on the screen, in device pixels, and what of the answer row shows.
-const seen = (page) => page.evaluate(() => {
-  const label = document.getElementById('Label2');
-  const rect = (id) => document.getElementById(id).getBoundingClientRect();
-  const inView = (r) => r.top >= -0.5 && r.bottom <= innerHeight + 0.5 && r.left >= -0.5 && r.right <= innerWidth + 0.5;
-  return {
-    number: parseFloat(getComputedStyle(label).fontSize) * devicePixelRatio,
-    focus: document.activeElement.id,
-    focusInView: inView(document.activeElement.getBoundingClientRect()),
-    bottom: rect('Command2').bottom + scrollY,
-    scrollable: document.documentElement.scrollHeight,
-  };
-});
+const seen = (page) =>
+  page.evaluate(() => {
+    const label = document.getElementById('Label2');
+    const rect = (id) => document.getElementById(id).getBoundingClientRect();
+    const inView = (r) =>
+      r.top >= -0.5 &&
+      r.bottom <= innerHeight + 0.5 &&
+      r.left >= -0.5 &&
+      r.right <= innerWidth + 0.5;
+    return {
+      number: parseFloat(getComputedStyle(label).fontSize) * devicePixelRatio,
+      focus: document.activeElement.id,
+      focusInView: inView(document.activeElement.getBoundingClientRect()),
+      bottom: rect('Command2').bottom + scrollY,
+      scrollable: document.documentElement.scrollHeight,
+    };
+  });
 
 // "３６" committed by an input method into the box with the focus: whether it fits the box whole,
 // which is then emptied again.
@@ -239,7 +324,7 @@ async function fullwidthFits(page) {
   });
 }
 
-describe('the browser\'s zoom', () => {
+describe("the browser's zoom", () => {
   test('makes the drill larger and smaller as on any page: at 200 and 400 % twice and four times its size at 100 %; the page scrolls, the focused box in view, the answer row within reach', async () => {
     const browser = await zoomingBrowser('zoom');
     const { page } = browser;
@@ -254,11 +339,17 @@ describe('the browser\'s zoom', () => {
     for (const factor of [2, 4, 0.5, 1]) {
       await browser.zoom(factor);
       const s = await seen(page);
-      assert.ok(Math.abs(s.number / fitted.number - factor) < 0.02, `at ${factor * 100} %: ${s.number} px`);
+      assert.ok(
+        Math.abs(s.number / fitted.number - factor) < 0.02,
+        `at ${factor * 100} %: ${s.number} px`
+      );
       assert.equal(s.focus, 'Text2');
       assert.ok(s.focusInView, `at ${factor * 100} %: the focused box in view`);
       // The page scrolls down to the bottom of the answer row.
-      assert.ok(s.scrollable >= s.bottom - 0.5, `at ${factor * 100} %: the answer row within reach`);
+      assert.ok(
+        s.scrollable >= s.bottom - 0.5,
+        `at ${factor * 100} %: the answer row within reach`
+      );
       assert.ok(await fullwidthFits(page), `at ${factor * 100} %: "３６" whole in its box`);
     }
     // A whole question at 400 %, by the keyboard, scrolled to as the focus moves.
@@ -271,14 +362,20 @@ describe('the browser\'s zoom', () => {
 
   // Chrome's settings go up to 24 pixels, at every zoom; Firefox's, and Chrome's own preference,
   // further, here at 100 %.
-  for (const [minimumFont, zooms] of [[24, [1, 4]], [32, []]]) {
+  for (const [minimumFont, zooms] of [
+    [24, [1, 4]],
+    [32, []],
+  ]) {
     test(`with a minimum font size of ${minimumFont} pixels, at ${[1, ...zooms].map((z) => `${z * 100} %`).join(' and ')} and in a small window, every caption stays within its box on one line`, async () => {
       const browser = await zoomingBrowser(`minimum-font-${minimumFont}`, { minimumFont });
       const { page } = browser;
       await page.goto(env.server.url + WORKED);
       await drillShown(page);
-      assert.equal(await page.evaluate(() => getComputedStyle(document.getElementById('Command1')).fontSize), `${minimumFont}px`,
-        'the minimum font size is in force');
+      assert.equal(
+        await page.evaluate(() => getComputedStyle(document.getElementById('Command1')).fontSize),
+        `${minimumFont}px`,
+        'the minimum font size is in force'
+      );
       const check = async (what) => assert.deepEqual(await captionsInBoxes(page), [], what);
       await check('the start screen');
       for (const factor of zooms) {
@@ -309,11 +406,22 @@ describe('the browser\'s zoom', () => {
   }
 });
 
-describe('WCAG\'s text spacing', () => {
+describe("WCAG's text spacing", () => {
   test('line height 1.5, letters 0.12 em and words 0.16 em apart: no caption, mark or digit cut, none over another', async () => {
     const page = await openDrill(env.browser, env.server.url + WORKED, { deviceScaleFactor: 2 });
-    const CAPTIONS = ['Label2', 'Label4', 'Label5', 'Label9', 'Label7', 'Label11', 'Label6', 'Label12', 'Label8',
-      'Text1', 'Command2'];
+    const CAPTIONS = [
+      'Label2',
+      'Label4',
+      'Label5',
+      'Label9',
+      'Label7',
+      'Label11',
+      'Label6',
+      'Label12',
+      'Label8',
+      'Text1',
+      'Command2',
+    ];
     const inks = async () => {
       const all = {};
       for (const id of CAPTIONS) all[id] = await ink(page, id);
@@ -323,7 +431,10 @@ describe('WCAG\'s text spacing', () => {
     const start = await ink(page, 'Command1');
     let off = await overlay(page, TEXT_SPACING);
     const startSpaced = await ink(page, 'Command1');
-    assert.ok(startSpaced.count >= 0.9 * start.count, `the start caption: ${startSpaced.count} of ${start.count}`);
+    assert.ok(
+      startSpaced.count >= 0.9 * start.count,
+      `the start caption: ${startSpaced.count} of ${start.count}`
+    );
     await off();
     // Every caption shown: a first-try clear brings the count, a miss the hint.
     await page.click('#Command1');
@@ -332,24 +443,38 @@ describe('WCAG\'s text spacing', () => {
     await page.keyboard.press('Enter');
     const plain = await inks();
     // Without the spacing, each label's line starts at its box's top, as the window draws them.
-    const lineTops = await page.evaluate((ids) => ids.map((id) => {
-      const element = document.getElementById(id);
-      const range = document.createRange();
-      range.selectNodeContents(element);
-      return [id, range.getBoundingClientRect().top - element.getBoundingClientRect().top];
-    }), CAPTIONS.filter((id) => id.startsWith('Label')));
-    for (const [id, offset] of lineTops) assert.ok(Math.abs(offset) < 0.5, `${id}'s line ${offset} px below its top`);
+    const lineTops = await page.evaluate(
+      (ids) =>
+        ids.map((id) => {
+          const element = document.getElementById(id);
+          const range = document.createRange();
+          range.selectNodeContents(element);
+          return [id, range.getBoundingClientRect().top - element.getBoundingClientRect().top];
+        }),
+      CAPTIONS.filter((id) => id.startsWith('Label'))
+    );
+    for (const [id, offset] of lineTops)
+      assert.ok(Math.abs(offset) < 0.5, `${id}'s line ${offset} px below its top`);
     off = await overlay(page, TEXT_SPACING);
     const spaced = await inks();
     for (const id of CAPTIONS) {
       // As much ink as without the spacing, give or take the smoothing of edges, none cut off by
       // its box; as much as with no other control drawn, none covered by another; and no higher
       // or lower than without the spacing.
-      assert.ok(spaced[id].count >= 0.9 * plain[id].count, `${id}: ${spaced[id].count} of ${plain[id].count} pixels of ink`);
+      assert.ok(
+        spaced[id].count >= 0.9 * plain[id].count,
+        `${id}: ${spaced[id].count} of ${plain[id].count} pixels of ink`
+      );
       const alone = await ink(page, id, { alone: true });
-      assert.ok(spaced[id].count >= 0.99 * alone.count, `${id}: ${spaced[id].count} pixels of ink shown of ${alone.count}`);
+      assert.ok(
+        spaced[id].count >= 0.99 * alone.count,
+        `${id}: ${spaced[id].count} pixels of ink shown of ${alone.count}`
+      );
       const middle = (ink) => (ink.box[1] + ink.box[3]) / 2;
-      assert.ok(Math.abs(middle(spaced[id]) - middle(plain[id])) <= 1, `${id}'s ink moved from ${middle(plain[id])} to ${middle(spaced[id])}`);
+      assert.ok(
+        Math.abs(middle(spaced[id]) - middle(plain[id])) <= 1,
+        `${id}'s ink moved from ${middle(plain[id])} to ${middle(spaced[id])}`
+      );
     }
     // No caption's ink over another's.
     for (const a of CAPTIONS) {
@@ -371,8 +496,11 @@ if (process.env.SETTINGS_SHOTS) {
   test('pictures of the drill under the settings, for the guide', async () => {
     const shots = process.env.SETTINGS_SHOTS;
     await mkdir(shots, { recursive: true });
-    for (const [file, media] of [['forced-colours-dark.png', { forcedColors: 'active', colorScheme: 'dark' }],
-      ['forced-colours-light.png', { forcedColors: 'active', colorScheme: 'light' }], ['text-spacing.png', {}]]) {
+    for (const [file, media] of [
+      ['forced-colours-dark.png', { forcedColors: 'active', colorScheme: 'dark' }],
+      ['forced-colours-light.png', { forcedColors: 'active', colorScheme: 'light' }],
+      ['text-spacing.png', {}],
+    ]) {
       const page = await openDrill(env.browser, env.server.url + WORKED, media);
       if (file === 'text-spacing.png') await overlay(page, TEXT_SPACING);
       await atAWrongAnswer(page);
@@ -384,7 +512,9 @@ if (process.env.SETTINGS_SHOTS) {
     await drillShown(browser.page);
     await atAWrongAnswer(browser.page);
     await browser.zoom(2);
-    await browser.page.evaluate(() => document.getElementById('Label8').scrollIntoView({ block: 'center', inline: 'center' }));
+    await browser.page.evaluate(() =>
+      document.getElementById('Label8').scrollIntoView({ block: 'center', inline: 'center' })
+    );
     await frames(browser.page);
     // Playwright's own screenshot takes the zoomed viewport for a smaller one; the protocol's
     // does not.
@@ -394,4 +524,3 @@ if (process.env.SETTINGS_SHOTS) {
     await browser.context.close();
   });
 }
-

@@ -23,7 +23,9 @@ const SEED = process.env.SECTOR_DRILL_SOAK_SEED
   : (Date.now() ^ (process.pid << 16)) >>> 0;
 const EVENTS = Number(process.env.SECTOR_DRILL_SOAK_EVENTS ?? 2500);
 const REPEAT = `SECTOR_DRILL_SOAK_SEED=${SEED} SECTOR_DRILL_SOAK_EVENTS=${EVENTS}`;
-console.log(`soak: seed ${SEED}, ${EVENTS} events (repeat with: ${REPEAT} ctest --preset web -R browser_soak)`);
+console.log(
+  `soak: seed ${SEED}, ${EVENTS} events (repeat with: ${REPEAT} ctest --preset web -R browser_soak)`
+);
 
 function mulberry32(seed) {
   let a = seed;
@@ -40,10 +42,31 @@ const pick = (list) => list[roll(list.length)];
 const chance = (p) => random() < p;
 
 // The table the quiz draws its angles from, by the index it draws (1 to 22).
-const ANGLES = [0, 30, 36, 40, 45, 60, 72, 90, 120, 180, 80, 144, 240, 108, 135, 216, 270, 160, 288, 150, 200, 225,
-  300];
-const CONTROLS = ['Command1', 'Command2', 'Text1', 'Text2', 'Line1', 'Line2', 'Label2', 'Label4', 'Label5', 'Label6',
-  'Label7', 'Label8', 'Label9', 'Label10', 'Label11', 'Label12', 'Picture1', 'Image1', 'Image2'];
+const ANGLES = [
+  0, 30, 36, 40, 45, 60, 72, 90, 120, 180, 80, 144, 240, 108, 135, 216, 270, 160, 288, 150, 200,
+  225, 300,
+];
+const CONTROLS = [
+  'Command1',
+  'Command2',
+  'Text1',
+  'Text2',
+  'Line1',
+  'Line2',
+  'Label2',
+  'Label4',
+  'Label5',
+  'Label6',
+  'Label7',
+  'Label8',
+  'Label9',
+  'Label10',
+  'Label11',
+  'Label12',
+  'Picture1',
+  'Image1',
+  'Image2',
+];
 const HINT = ['Label6', 'Label7', 'Label9', 'Label10', 'Label11', 'Label12', 'Line1'];
 const ANSWER = ['Command2', 'Label8', 'Text1', 'Text2', 'Line2'];
 const ALWAYS = ['Picture1', 'Image1', 'Image2'];
@@ -87,17 +110,55 @@ function questionOf(draws, n) {
 const pupilBox = (mode) => (mode === 1 ? 'Text2' : 'Text1');
 function givenBoxes(q) {
   const f = fraction(q.angle);
-  return q.mode === 1 ? { text1: String(f.denominator), text2: '' } : { text1: '', text2: String(f.numerator) };
+  return q.mode === 1
+    ? { text1: String(f.denominator), text2: '' }
+    : { text1: '', text2: String(f.numerator) };
 }
 
 // Random texts: the characters a pupil's keyboard and input method give, and some that nothing
 // should give.
-const TYPED = ['0', '1', '2', '5', '9', '12', ' ', '.', '+', '-', 'E', 'e', '&', 'H', 'O', 'a', '/', '１', '２',
-  '５', '　', '．', '問', 'ご', '😀'];
+const TYPED = [
+  '0',
+  '1',
+  '2',
+  '5',
+  '9',
+  '12',
+  ' ',
+  '.',
+  '+',
+  '-',
+  'E',
+  'e',
+  '&',
+  'H',
+  'O',
+  'a',
+  '/',
+  '１',
+  '２',
+  '５',
+  '　',
+  '．',
+  '問',
+  'ご',
+  '😀',
+];
 function randomCodePoint() {
-  const ranges = [[0x20, 0x7e], [0xff01, 0xff5e], [0x3000, 0x3000], [0x3041, 0x30ff], [0x4e00, 0x9fff],
-    [0x1f300, 0x1faff], [0x0300, 0x036f], [0x0590, 0x06ff], [0x200b, 0x200f], [0xd800, 0xdfff], [0xe000, 0xf8ff],
-    [0x0, 0x1f]];
+  const ranges = [
+    [0x20, 0x7e],
+    [0xff01, 0xff5e],
+    [0x3000, 0x3000],
+    [0x3041, 0x30ff],
+    [0x4e00, 0x9fff],
+    [0x1f300, 0x1faff],
+    [0x0300, 0x036f],
+    [0x0590, 0x06ff],
+    [0x200b, 0x200f],
+    [0xd800, 0xdfff],
+    [0xe000, 0xf8ff],
+    [0x0, 0x1f],
+  ];
   const [low, high] = pick(ranges);
   return String.fromCodePoint(low + roll(high - low + 1));
 }
@@ -118,28 +179,108 @@ function pastedText() {
   const huge = [
     () => '1'.repeat(bytes) + randomText(8),
     () => '　'.repeat(Math.floor(bytes / 3)) + '5',
-    () => Array.from({ length: Math.floor(bytes / 3) }, () => String.fromCodePoint(0xff01 + roll(94))).join(''),
-    () => Array.from({ length: Math.floor(bytes / 4) }, () => String.fromCodePoint(0x1f300 + roll(0x300))).join(''),
+    () =>
+      Array.from({ length: Math.floor(bytes / 3) }, () =>
+        String.fromCodePoint(0xff01 + roll(94))
+      ).join(''),
+    () =>
+      Array.from({ length: Math.floor(bytes / 4) }, () =>
+        String.fromCodePoint(0x1f300 + roll(0x300))
+      ).join(''),
   ];
   return pick(huge)();
 }
 
-const KEYS = ['Enter', 'Enter', 'Space', 'Tab', 'Tab', 'Shift+Tab', 'Escape', 'Backspace', 'Delete', 'ArrowLeft',
-  'ArrowRight', 'ArrowUp', 'ArrowDown', 'Home', 'End', '0', '1', '2', '3', '4', '5', '6', '7', '8', '9', 'a', 'z', 'E',
-  'H', '.', '-', '&', 'Shift', 'Control', 'Alt', 'Meta', 'Shift+Enter', 'Control+Enter', 'Alt+Enter', 'Shift+Space',
-  'Control+a', 'Control+z', 'Control+Shift+Z', 'Control+Backspace', 'Shift+Home', 'Shift+5', 'Control+5'];
-const FULLWIDTH = ['０', '１', '２', '３', '４', '５', '６', '７', '８', '９', '１２', '　', '．', 'Ｅ', '＆Ｈ', '＋',
-  '－'];
+const KEYS = [
+  'Enter',
+  'Enter',
+  'Space',
+  'Tab',
+  'Tab',
+  'Shift+Tab',
+  'Escape',
+  'Backspace',
+  'Delete',
+  'ArrowLeft',
+  'ArrowRight',
+  'ArrowUp',
+  'ArrowDown',
+  'Home',
+  'End',
+  '0',
+  '1',
+  '2',
+  '3',
+  '4',
+  '5',
+  '6',
+  '7',
+  '8',
+  '9',
+  'a',
+  'z',
+  'E',
+  'H',
+  '.',
+  '-',
+  '&',
+  'Shift',
+  'Control',
+  'Alt',
+  'Meta',
+  'Shift+Enter',
+  'Control+Enter',
+  'Alt+Enter',
+  'Shift+Space',
+  'Control+a',
+  'Control+z',
+  'Control+Shift+Z',
+  'Control+Backspace',
+  'Shift+Home',
+  'Shift+5',
+  'Control+5',
+];
+const FULLWIDTH = [
+  '０',
+  '１',
+  '２',
+  '３',
+  '４',
+  '５',
+  '６',
+  '７',
+  '８',
+  '９',
+  '１２',
+  '　',
+  '．',
+  'Ｅ',
+  '＆Ｈ',
+  '＋',
+  '－',
+];
 const RATIOS = [0.5, 0.75, 1, 1, 1.25, 1.5, 1.75, 2, 2, 2.625, 3, 3.5, 4];
 
 function randomSize() {
   const kind = roll(10);
   if (kind < 2) return { width: 1 + roll(40), height: 1 + roll(40) };
-  if (kind < 4) return pick([{ width: 415, height: 468 }, { width: 360, height: 640 }, { width: 820, height: 1180 },
-    { width: 1180, height: 820 }, { width: 1366, height: 768 }, { width: 1024, height: 768 }]);
+  if (kind < 4)
+    return pick([
+      { width: 415, height: 468 },
+      { width: 360, height: 640 },
+      { width: 820, height: 1180 },
+      { width: 1180, height: 820 },
+      { width: 1366, height: 768 },
+      { width: 1024, height: 768 },
+    ]);
   if (kind < 5) {
-    return pick([{ width: 1920, height: 1080 }, { width: 2560, height: 1440 }, { width: 3840, height: 2160 },
-      { width: 4000, height: 300 }, { width: 300, height: 4000 }]);
+    return pick([
+      { width: 1920, height: 1080 },
+      { width: 2560, height: 1440 },
+      { width: 3840, height: 2160 },
+      { width: 4000, height: 300 },
+      { width: 300, height: 4000 },
+    ]);
   }
   return { width: 1 + roll(2000), height: 1 + roll(1500) };
 }
@@ -170,10 +311,14 @@ function recorder() {
   };
   addEventListener('click', note, true);
   addEventListener('keydown', note, true);
-  addEventListener('input', (event) => {
-    if (inWindow(event)) clickedLast = false;
-    if (presses.length) presses[presses.length - 1].touched = true;
-  }, true);
+  addEventListener(
+    'input',
+    (event) => {
+      if (inWindow(event)) clickedLast = false;
+      if (presses.length) presses[presses.length - 1].touched = true;
+    },
+    true
+  );
   window.soakPresses = () => presses.splice(0);
 }
 
@@ -207,12 +352,17 @@ function screen(controls) {
       focusIn: dialog.contains(document.activeElement),
       okFocused: document.activeElement === dialog.querySelector('button'),
     },
-    views: [[innerWidth, innerHeight], [visualViewport.width, visualViewport.height]],
+    views: [
+      [innerWidth, innerHeight],
+      [visualViewport.width, visualViewport.height],
+    ],
     ratio: devicePixelRatio,
     box: box && [box.left, box.top, box.width, box.height],
     store: canvas && [canvas.width, canvas.height],
-    alert: [...document.querySelectorAll('[role=alert]')].filter((e) => e.checkVisibility())
-      .map((e) => e.textContent.trim()).join(''),
+    alert: [...document.querySelectorAll('[role=alert]')]
+      .filter((e) => e.checkVisibility())
+      .map((e) => e.textContent.trim())
+      .join(''),
     presses: window.soakPresses(),
   };
 }
@@ -232,10 +382,16 @@ function brokenLayout(s) {
       return `the window box is ${w} x ${h}, not 415 x 468 scaled by ${scale} to fit ${width} x ${height}`;
     }
     // Larger than the page, it scrolls; else it lies inside, centred.
-    if (scale === fit && (left < -0.05 || top < -0.05 || left + w > width + 0.05 || top + h > height + 0.05)) {
+    if (
+      scale === fit &&
+      (left < -0.05 || top < -0.05 || left + w > width + 0.05 || top + h > height + 0.05)
+    ) {
       return `the window box at ${s.box} is not inside the viewport ${width} x ${height}`;
     }
-    if (scale === fit && (Math.abs(left - (width - w) / 2) > slack || Math.abs(top - (height - h) / 2) > slack)) {
+    if (
+      scale === fit &&
+      (Math.abs(left - (width - w) / 2) > slack || Math.abs(top - (height - h) / 2) > slack)
+    ) {
       return `the window box at ${left}, ${top} is not centred in ${width} x ${height}`;
     }
     const store = [Math.round(400 * (s.ratio * scale)), Math.round(233 * (s.ratio * scale))];
@@ -323,14 +479,17 @@ class Run {
     const number = Number(s.label2?.match(/^第(\d+)問$/)?.[1]);
     if (!(number >= 1 && number <= LAST_QUESTION)) return `Label2 reads ${s.label2}`;
     if (number < this.number) return `the question went back from ${this.number} to ${number}`;
-    if (number > this.number) return `question ${number} after ${this.number} without a right answer`;
+    if (number > this.number)
+      return `question ${number} after ${this.number} without a right answer`;
     if (!['○', '×', '？'].includes(s.label8)) return `the mark reads ${s.label8}`;
     if (s.label8 !== this.mark) return `the mark reads ${s.label8}, not ${this.mark}`;
-    if (!ANGLES.slice(1).includes(Number(s.label9)) || !/^\d+$/.test(s.label9)) return `the angle is ${s.label9}`;
+    if (!ANGLES.slice(1).includes(Number(s.label9)) || !/^\d+$/.test(s.label9))
+      return `the angle is ${s.label9}`;
     if (Number(s.label9) !== this.question.angle) {
       return `the angle is ${s.label9}, not the drawn ${this.question.angle}`;
     }
-    if (shown('Line1') !== this.hint) return `the hint ${this.hint ? 'hidden after a wrong answer' : 'shown'}`;
+    if (shown('Line1') !== this.hint)
+      return `the hint ${this.hint ? 'hidden after a wrong answer' : 'shown'}`;
     if (this.clears > number) return 'more first-try clears than questions';
     if (shown('Label5') !== this.clears > 0) {
       return `Label5 ${this.clears > 0 ? 'hidden' : 'shown'} with ${this.clears} first-try clears`;
@@ -340,7 +499,8 @@ class Run {
     }
     if (this.ended) {
       if (!s.dialog?.open) return 'no closing message after the last question';
-      if (!this.boxesSet && (s.text1 !== '' || s.text2 !== '')) return 'a box filled behind the closing message';
+      if (!this.boxesSet && (s.text1 !== '' || s.text2 !== ''))
+        return 'a box filled behind the closing message';
       if (s.dialog.text !== 'お疲れ様！' || s.dialog.buttons.join() !== 'OK') {
         return `the closing message reads ${s.dialog.text} with ${s.dialog.buttons}`;
       }
@@ -363,17 +523,23 @@ class Soak {
 
   fail(rule) {
     const runs = this.done.length ? `${this.done.length} completed, then` : 'this the first,';
-    throw new Error(`soak seed ${SEED}, event ${this.event}: ${rule}\nlast events:\n  ${this.last.join('\n  ')}\n` +
-      `runs of the quiz: ${runs} at question ${this.run.number}\n` +
-      `repeat with: ${REPEAT} ctest --preset web -R browser_soak`);
+    throw new Error(
+      `soak seed ${SEED}, event ${this.event}: ${rule}\nlast events:\n  ${this.last.join('\n  ')}\n` +
+        `runs of the quiz: ${runs} at question ${this.run.number}\n` +
+        `repeat with: ${REPEAT} ctest --preset web -R browser_soak`
+    );
   }
 
   // A new page in a window of a common size: a window a few pixels wide makes headless Chromium
   // draw about one frame a second from then on, even once emulated larger; the soak makes its
   // tiny sizes by emulation alone.
   async open() {
-    const size = pick([{ width: 415, height: 468 }, { width: 1024, height: 768 }, { width: 820, height: 1180 },
-      { width: 360, height: 640 }]);
+    const size = pick([
+      { width: 415, height: 468 },
+      { width: 1024, height: 768 },
+      { width: 820, height: 1180 },
+      { width: 360, height: 640 },
+    ]);
     const ratio = pick([1, 1, 2, 1.5]);
     this.run = new Run();
     this.context = await env.browser.newContext({
@@ -382,7 +548,9 @@ class Soak {
       locale: 'ja-JP',
       hasTouch: true,
     });
-    await this.context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: env.server.url });
+    await this.context.grantPermissions(['clipboard-read', 'clipboard-write'], {
+      origin: env.server.url,
+    });
     const page = await this.context.newPage();
     this.page = page;
     this.errors = [];
@@ -396,7 +564,9 @@ class Soak {
     await drillShown(page);
     // The start screen comes with the HTML: the events wait for the program to take it over (or
     // for the page to say it could not).
-    await page.waitForFunction(() => ['started', 'failed'].includes(document.documentElement.dataset.drill));
+    await page.waitForFunction(() =>
+      ['started', 'failed'].includes(document.documentElement.dataset.drill)
+    );
     this.cdp = await this.context.newCDPSession(page);
     this.view = { ...size, ratio: await page.evaluate(() => devicePixelRatio) };
     this.note(`a new page, ${size.width} x ${size.height} at ${this.view.ratio}`);
@@ -430,7 +600,10 @@ class Soak {
     if (wasEnded && step.dismiss === 'must') {
       const closed = await this.page
         .waitForFunction(() => !document.getElementById('MsgBox')?.open, null, { timeout: 2000 })
-        .then(() => true, () => false);
+        .then(
+          () => true,
+          () => false
+        );
       if (!closed) this.fail('the closing message stayed up');
       await this.ended();
       return;
@@ -439,8 +612,10 @@ class Soak {
     if (broken) this.fail(broken);
     if (after && !after.touched) {
       if (s.text1 !== after.boxes.text1 || s.text2 !== after.boxes.text2) {
-        this.fail(`the boxes hold ${JSON.stringify([s.text1, s.text2])} after the press, not ` +
-          `${JSON.stringify([after.boxes.text1, after.boxes.text2])}`);
+        this.fail(
+          `the boxes hold ${JSON.stringify([s.text1, s.text2])} after the press, not ` +
+            `${JSON.stringify([after.boxes.text1, after.boxes.text2])}`
+        );
       }
       if (after.right && this.run.ended && !s.dialog.focusIn) {
         this.fail('the closing message came up without the focus');
@@ -460,7 +635,9 @@ class Soak {
     } catch {
       this.fail('the drill stayed on the page after the closing message was dismissed');
     }
-    const left = await this.page.evaluate(() => document.querySelectorAll('input, button, canvas').length);
+    const left = await this.page.evaluate(
+      () => document.querySelectorAll('input, button, canvas').length
+    );
     if (left) this.fail(`${left} controls left on the ended page`);
     if (this.errors.length) this.fail(this.errors.join('; '));
     this.done.push(`${this.run.events}/${this.run.clears}`);
@@ -473,7 +650,9 @@ class Soak {
   }
 
   async frames() {
-    await this.page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+    await this.page.evaluate(
+      () => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)))
+    );
   }
 
   // A point inside a control (or anywhere in the window box, if the control is hidden).
@@ -522,19 +701,38 @@ class Soak {
     // The window resized with the viewport, as Playwright's own viewport does: a page that reads
     // its window's outer size, to tell the browser's zoom, sees one that goes with it.
     const { windowId } = await this.cdp.send('Browser.getWindowForTarget');
-    const metrics = (width) => Promise.all([
-      this.cdp.send('Browser.setWindowBounds', { windowId, bounds: { width, height: view.height } }),
-      this.cdp.send('Emulation.setDeviceMetricsOverride', {
-        width, height: view.height, deviceScaleFactor: view.ratio, mobile: false,
-      }),
-    ]);
-    const nudge = view.ratio !== this.view.ratio && view.width === this.view.width && view.height === this.view.height;
+    const metrics = (width) =>
+      Promise.all([
+        this.cdp.send('Browser.setWindowBounds', {
+          windowId,
+          bounds: { width, height: view.height },
+        }),
+        this.cdp.send('Emulation.setDeviceMetricsOverride', {
+          width,
+          height: view.height,
+          deviceScaleFactor: view.ratio,
+          mobile: false,
+        }),
+      ]);
+    const nudge =
+      view.ratio !== this.view.ratio &&
+      view.width === this.view.width &&
+      view.height === this.view.height;
     this.view = view;
-    await Promise.all(nudge ? [metrics(view.width + 1), metrics(view.width)] : [metrics(view.width)]);
+    await Promise.all(
+      nudge ? [metrics(view.width + 1), metrics(view.width)] : [metrics(view.width)]
+    );
     // Until the page has the new metrics, then the frame that tells it of them.
-    await this.page.waitForFunction(({ width, height, ratio }) =>
-      innerWidth === width && innerHeight === height && devicePixelRatio === ratio, view, { timeout: 5000 })
-      .catch(() => this.fail(`the viewport never became ${view.width} x ${view.height} at ${view.ratio}`));
+    await this.page
+      .waitForFunction(
+        ({ width, height, ratio }) =>
+          innerWidth === width && innerHeight === height && devicePixelRatio === ratio,
+        view,
+        { timeout: 5000 }
+      )
+      .catch(() =>
+        this.fail(`the viewport never became ${view.width} x ${view.height} at ${view.ratio}`)
+      );
     await this.frames();
   }
 
@@ -545,16 +743,25 @@ class Soak {
       const id = pick(['Text1', 'Text2']);
       this.note(`set ${id} to ${text.length} characters`);
       if (this.run.ended) this.run.boxesSet = true;
-      await this.page.evaluate(([id, text]) => {
-        const box = document.getElementById(id);
-        box.value = text;
-        box.dispatchEvent(new Event('input', { bubbles: true }));
-      }, [id, text]);
+      await this.page.evaluate(
+        ([id, text]) => {
+          const box = document.getElementById(id);
+          box.value = text;
+          box.dispatchEvent(new Event('input', { bubbles: true }));
+        },
+        [id, text]
+      );
       return;
     }
     const selectAll = chance(0.5);
     const copied = await this.page.evaluate(
-      (text) => navigator.clipboard.writeText(text).then(() => true, () => false), text);
+      (text) =>
+        navigator.clipboard.writeText(text).then(
+          () => true,
+          () => false
+        ),
+      text
+    );
     if (!copied) {
       // The page has lost the focus (Tab past the last control): what it is given is dropped
       // into it instead, as from another window.
@@ -562,24 +769,46 @@ class Soak {
       await this.page.keyboard.insertText(text);
       return;
     }
-    this.note(`paste ${text.length} characters into ${this.screen.focus || 'nothing'}${selectAll ? ' over all' : ''}`);
+    this.note(
+      `paste ${text.length} characters into ${this.screen.focus || 'nothing'}${selectAll ? ' over all' : ''}`
+    );
     if (selectAll) await this.page.keyboard.press('Control+A');
     await this.page.keyboard.press('Control+V');
   }
 
   // An input method's composition: committed, committed by a composing Enter, or cancelled.
   async compose() {
-    const text = pick(['５', '１２', '３６０', 'ご', 'ごじゅう', '五', '1', '１a', '＆Ｈ１', '　５']);
+    const text = pick([
+      '５',
+      '１２',
+      '３６０',
+      'ご',
+      'ごじゅう',
+      '五',
+      '1',
+      '１a',
+      '＆Ｈ１',
+      '　５',
+    ]);
     const cdp = this.cdp;
     const how = pick(['commit', 'enter229', 'enter13', 'cancel', 'open']);
     this.note(`compose ${text} (${how}) in ${this.screen.focus || 'nothing'}`);
     for (let i = 1; i <= text.length; ++i) {
-      await cdp.send('Input.imeSetComposition', { text: text.slice(0, i), selectionStart: i, selectionEnd: i });
+      await cdp.send('Input.imeSetComposition', {
+        text: text.slice(0, i),
+        selectionStart: i,
+        selectionEnd: i,
+      });
     }
     if (how === 'enter229' || how === 'enter13') {
       const keyCode = how === 'enter229' ? 229 : 13;
       const enter = (type, windowsVirtualKeyCode) =>
-        cdp.send('Input.dispatchKeyEvent', { type, key: 'Enter', code: 'Enter', windowsVirtualKeyCode });
+        cdp.send('Input.dispatchKeyEvent', {
+          type,
+          key: 'Enter',
+          code: 'Enter',
+          windowsVirtualKeyCode,
+        });
       await enter('keyDown', keyCode);
       await cdp.send('Input.insertText', { text });
       await enter('keyUp', 13);
@@ -612,10 +841,18 @@ class Soak {
       return { focusCheck: true };
     }
     const f = fraction(Number(s.label9));
-    const mode = s.text1 !== '' && s.text2 === '' ? 1 : s.text2 !== '' && s.text1 === '' ? 2 : 1 + roll(2);
-    const boxes = mode === 1
-      ? [['Text1', f.denominator], ['Text2', f.numerator]]
-      : [['Text2', f.numerator], ['Text1', f.denominator]];
+    const mode =
+      s.text1 !== '' && s.text2 === '' ? 1 : s.text2 !== '' && s.text1 === '' ? 2 : 1 + roll(2);
+    const boxes =
+      mode === 1
+        ? [
+            ['Text1', f.denominator],
+            ['Text2', f.numerator],
+          ]
+        : [
+            ['Text2', f.numerator],
+            ['Text1', f.denominator],
+          ];
     const typed = [];
     for (const [id, value] of boxes) {
       const now = id === 'Text1' ? s.text1 : s.text2;
@@ -626,7 +863,9 @@ class Soak {
         box.select();
       }, id);
       const digits = String(value);
-      const text = chance(0.2) ? digits.replace(/\d/g, (d) => String.fromCharCode(0xff10 + Number(d))) : digits;
+      const text = chance(0.2)
+        ? digits.replace(/\d/g, (d) => String.fromCharCode(0xff10 + Number(d)))
+        : digits;
       if (chance(0.5)) await this.page.keyboard.type(text);
       else await this.page.keyboard.insertText(text);
       typed.push(`${id}=${text}`);
@@ -651,27 +890,47 @@ class Soak {
   async randomEvent() {
     const kinds = [
       ['key', 18, async () => this.key(pick(KEYS))],
-      ['fullwidth', 4, async () => {
-        const text = pick(FULLWIDTH);
-        this.note(`type ${text}`);
-        await this.page.keyboard.type(text);
-      }],
-      ['typing', 8, async () => {
-        const text = randomText(1 + roll(4));
-        this.note(`type ${JSON.stringify(text)}`);
-        await this.page.keyboard.type(text);
-      }],
+      [
+        'fullwidth',
+        4,
+        async () => {
+          const text = pick(FULLWIDTH);
+          this.note(`type ${text}`);
+          await this.page.keyboard.type(text);
+        },
+      ],
+      [
+        'typing',
+        8,
+        async () => {
+          const text = randomText(1 + roll(4));
+          this.note(`type ${JSON.stringify(text)}`);
+          await this.page.keyboard.type(text);
+        },
+      ],
       ['held key', 4, async () => this.held(pick(['Enter', 'Enter', 'Space', '7', 'Backspace']))],
       ['input method', 5, async () => this.compose()],
-      ['click', 12, async () => this.pointer(false, await this.pointIn(pick(CONTROLS)), 'a control')],
+      [
+        'click',
+        12,
+        async () => this.pointer(false, await this.pointIn(pick(CONTROLS)), 'a control'),
+      ],
       ['click anywhere', 5, async () => this.pointer(false, this.anywhere(), 'anywhere')],
-      ['tap', 6, async () => {
-        const point = chance(0.6) ? await this.pointIn(pick(CONTROLS)) : this.anywhere();
-        await this.pointer(true, point, 'somewhere');
-      }],
+      [
+        'tap',
+        6,
+        async () => {
+          const point = chance(0.6) ? await this.pointIn(pick(CONTROLS)) : this.anywhere();
+          await this.pointer(true, point, 'somewhere');
+        },
+      ],
       ['paste', 4, async () => this.paste()],
       ['resize', 2, async () => this.setMetrics({ ...this.view, ...randomSize() }, 'resize to')],
-      ['pixel ratio', 2, async () => this.setMetrics({ ...this.view, ratio: pick(RATIOS) }, 'pixel ratio to')],
+      [
+        'pixel ratio',
+        2,
+        async () => this.setMetrics({ ...this.view, ratio: pick(RATIOS) }, 'pixel ratio to'),
+      ],
       ['focus', 3, async () => this.focusMove()],
       ['judge', 4, async () => this.pressButton('Command2')],
       ['right answer', 16, async () => this.answer()],
@@ -698,15 +957,31 @@ class Soak {
       ['message: OK', 2, async () => pointer('OK')],
       ['message: click inside', 3, async () => pointer('inside')],
       ['message: click outside', 4, async () => pointer('outside')],
-      ['message: key', 5, async () => key(['7', 'a', 'Tab', 'Shift+Tab', 'Backspace', 'ArrowDown', 'Shift', '５'])],
-      ['message: Enter or Space', 2, async () => key(['Enter', 'Space'], okFocused ? 'must' : undefined)],
-      ['message: held Enter', 1, async () => {
-        await this.held('Enter');
-        return { dismiss: okFocused ? 'must' : undefined };
-      }],
+      [
+        'message: key',
+        5,
+        async () => key(['7', 'a', 'Tab', 'Shift+Tab', 'Backspace', 'ArrowDown', 'Shift', '５']),
+      ],
+      [
+        'message: Enter or Space',
+        2,
+        async () => key(['Enter', 'Space'], okFocused ? 'must' : undefined),
+      ],
+      [
+        'message: held Enter',
+        1,
+        async () => {
+          await this.held('Enter');
+          return { dismiss: okFocused ? 'must' : undefined };
+        },
+      ],
       ['message: Escape', 1, async () => key(['Escape'], 'must')],
       ['resize', 1, async () => this.setMetrics({ ...this.view, ...randomSize() }, 'resize to')],
-      ['pixel ratio', 1, async () => this.setMetrics({ ...this.view, ratio: pick(RATIOS) }, 'pixel ratio to')],
+      [
+        'pixel ratio',
+        1,
+        async () => this.setMetrics({ ...this.view, ratio: pick(RATIOS) }, 'pixel ratio to'),
+      ],
       ['focus', 1, async () => this.focusMove()],
       ['input method', 1, async () => this.compose()],
       ['paste', 1, async () => this.paste()],
@@ -718,19 +993,26 @@ class Soak {
   // inside its box and OK itself there (in a tiny window the message clips its button), or too
   // near to tell, where Chromium moves a finger's tap onto the button nearby.
   async dialogPoint(where, touch) {
-    const [dialog, ok] = await this.page.evaluate(() => ['#MsgBox', '#MsgBox button'].map((selector) => {
-      const r = document.querySelector(selector).getBoundingClientRect();
-      return [r.left, r.top, r.right, r.bottom];
-    }));
+    const [dialog, ok] = await this.page.evaluate(() =>
+      ['#MsgBox', '#MsgBox button'].map((selector) => {
+        const r = document.querySelector(selector).getBoundingClientRect();
+        return [r.left, r.top, r.right, r.bottom];
+      })
+    );
     const within = ([left, top, right, bottom], { x, y }, margin) =>
       x >= left + margin && x <= right - margin && y >= top + margin && y <= bottom - margin;
-    const inBox = ([left, top, right, bottom]) =>
-      ({ x: left + (right - left) * random(), y: top + (bottom - top) * random() });
+    const inBox = ([left, top, right, bottom]) => ({
+      x: left + (right - left) * random(),
+      y: top + (bottom - top) * random(),
+    });
     let point = where === 'OK' ? inBox(ok) : where === 'inside' ? inBox(dialog) : this.anywhere();
-    for (let i = 0; where === 'outside' && within(dialog, point, -1) && i < 10; ++i) point = this.anywhere();
+    for (let i = 0; where === 'outside' && within(dialog, point, -1) && i < 10; ++i)
+      point = this.anywhere();
     if (!within(ok, point, touch ? -16 : -1)) return { point };
-    const hit = await this.page.evaluate(({ x, y }) =>
-      document.elementFromPoint(x, y) === document.querySelector('#MsgBox button'), point);
+    const hit = await this.page.evaluate(
+      ({ x, y }) => document.elementFromPoint(x, y) === document.querySelector('#MsgBox button'),
+      point
+    );
     return { point, onOk: within(ok, point, 1) && hit ? 'must' : 'may' };
   }
 
@@ -763,18 +1045,27 @@ class Soak {
       const step = this.run.ended ? await this.dialogEvent() : await this.randomEvent();
       await this.check(step);
       const took = Date.now() - start;
-      if (took > (this.slowest?.took ?? 0)) this.slowest = { took, what: this.last[this.last.length - 1] };
+      if (took > (this.slowest?.took ?? 0))
+        this.slowest = { took, what: this.last[this.last.length - 1] };
     }
-    const before = !this.context ? 'before its page opened' : this.run.ended ? 'at the closing message'
-      : `at question ${this.run.number}`;
+    const before = !this.context
+      ? 'before its page opened'
+      : this.run.ended
+        ? 'at the closing message'
+        : `at question ${this.run.number}`;
     await this.finish();
-    const kinds = Object.entries(this.counts).sort(([a], [b]) => a.localeCompare(b)).map(([k, n]) => `${k} ${n}`);
+    const kinds = Object.entries(this.counts)
+      .sort(([a], [b]) => a.localeCompare(b))
+      .map(([k, n]) => `${k} ${n}`);
     console.log(`soak: seed ${SEED}, ${EVENTS} events: ${kinds.join(', ')}`);
     const last = this.done.pop();
-    console.log(`soak: ${this.done.length + 1} runs of the quiz to question ${LAST_QUESTION} and its end ` +
-      `(events/first-try clears): ${this.done.join(', ')}${this.done.length ? ', ' : ''}` +
-      `${last} in the last, whose events ran out ${before}, ended by right answers`);
-    if (this.slowest) console.log(`soak: the slowest event took ${this.slowest.took} ms: ${this.slowest.what}`);
+    console.log(
+      `soak: ${this.done.length + 1} runs of the quiz to question ${LAST_QUESTION} and its end ` +
+        `(events/first-try clears): ${this.done.join(', ')}${this.done.length ? ', ' : ''}` +
+        `${last} in the last, whose events ran out ${before}, ended by right answers`
+    );
+    if (this.slowest)
+      console.log(`soak: the slowest event took ${this.slowest.took} ms: ${this.slowest.what}`);
   }
 
   // The remaining questions answered right, the closing message dismissed with OK and the page
@@ -803,7 +1094,7 @@ class Soak {
   }
 }
 
-test('the page keeps the quiz\'s rules, its layout and a quiet console through random events', async () => {
+test("the page keeps the quiz's rules, its layout and a quiet console through random events", async () => {
   const started = Date.now();
   const soak = new Soak();
   try {

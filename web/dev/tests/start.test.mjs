@@ -15,7 +15,11 @@ const env = useChromium();
 // lets it come.
 async function heldPage(options = {}, hold = /\.wasm$/) {
   const server = await serve(SITE, { hold });
-  const context = await env.browser.newContext({ viewport: { width: 415, height: 468 }, locale: 'ja-JP', ...options });
+  const context = await env.browser.newContext({
+    viewport: { width: 415, height: 468 },
+    locale: 'ja-JP',
+    ...options,
+  });
   const page = await context.newPage();
   page.errors = [];
   page.on('pageerror', (error) => page.errors.push(error.message));
@@ -53,34 +57,65 @@ describe('the start screen', () => {
         boxes: ['Image2', 'Command1', 'Picture1', 'Image1'].map(box),
         canvas: getComputedStyle(document.getElementById('Picture1')).backgroundColor,
         onTop: document.elementFromPoint(60, 96).id,
-        shown: [...document.querySelectorAll('#Form1 > [id]')].filter((e) => e.checkVisibility()).map((e) => e.id),
+        shown: [...document.querySelectorAll('#Form1 > [id]')]
+          .filter((e) => e.checkVisibility())
+          .map((e) => e.id),
       };
     });
     assert.ok(seen.program, 'the program asked for, not come');
     assert.equal(seen.controls, 20, 'the 19 controls and the live region');
     assert.equal(seen.start, 'ここをクリックしてスタート！');
-    assert.deepEqual(seen.boxes, [[8, 8, 401, 65], [8, 80, 401, 33], [8, 120, 400, 233], [132, 438, 277, 26]]);
-    assert.equal(seen.canvas, 'rgb(255, 255, 192)', 'the canvas light yellow before anything draws on it');
+    assert.deepEqual(seen.boxes, [
+      [8, 8, 401, 65],
+      [8, 80, 401, 33],
+      [8, 120, 400, 233],
+      [132, 438, 277, 26],
+    ]);
+    assert.equal(
+      seen.canvas,
+      'rgb(255, 255, 192)',
+      'the canvas light yellow before anything draws on it'
+    );
     assert.equal(seen.onTop, 'Command1');
-    assert.deepEqual(seen.shown.sort(), ['Command1', 'Image1', 'Image2', 'Label2', 'Picture1', 'announcer']);
+    assert.deepEqual(seen.shown.sort(), [
+      'Command1',
+      'Image1',
+      'Image2',
+      'Label2',
+      'Picture1',
+      'announcer',
+    ]);
     await held.close();
   });
 
   test('without JavaScript, is not shown: the page says the drill needs it', async () => {
     const server = await serve(SITE);
-    const context = await env.browser.newContext({ viewport: { width: 415, height: 468 }, javaScriptEnabled: false });
+    const context = await env.browser.newContext({
+      viewport: { width: 415, height: 468 },
+      javaScriptEnabled: false,
+    });
     const page = await context.newPage();
     await page.goto(server.url);
-    assert.equal(await page.locator('#Form1').isVisible(), false, 'no start button that does nothing');
-    assert.equal(await page.locator('noscript p').textContent(), 'このドリルを使うには、ブラウザーの JavaScript を有効にしてください。');
+    assert.equal(
+      await page.locator('#Form1').isVisible(),
+      false,
+      'no start button that does nothing'
+    );
+    assert.equal(
+      await page.locator('noscript p').textContent(),
+      'このドリルを使うには、ブラウザーの JavaScript を有効にしてください。'
+    );
     assert.ok(await page.locator('noscript p').isVisible());
     await context.close();
     await server.close();
   });
 
   for (const [name, options] of [
-    ['at the window\'s size', {}],
-    ['on a tablet at twice the density', { viewport: { width: 820, height: 1180 }, deviceScaleFactor: 2 }],
+    ["at the window's size", {}],
+    [
+      'on a tablet at twice the density',
+      { viewport: { width: 820, height: 1180 }, deviceScaleFactor: 2 },
+    ],
   ]) {
     test(`looks the same before and after the program takes it over, ${name}`, async () => {
       const held = await heldPage(options);
@@ -106,7 +141,11 @@ describe('the start button before the program is ready', () => {
     test(`${how}: takes effect once the program is ready`, async () => {
       const held = await heldPage(options);
       const { page } = held;
-      assert.equal(await page.evaluate(() => document.activeElement.id), 'Command1', 'the focus is on it from the start');
+      assert.equal(
+        await page.evaluate(() => document.activeElement.id),
+        'Command1',
+        'the focus is on it from the start'
+      );
       await press(page);
       await page.waitForTimeout(100);
       assert.equal(await page.locator('#Command1').isVisible(), true, 'nothing yet');
@@ -114,7 +153,11 @@ describe('the start button before the program is ready', () => {
       await page.waitForFunction(() => document.getElementById('Label2').textContent === '第1問');
       assert.equal(await page.locator('#Command1').isVisible(), false);
       assert.equal(await page.evaluate(() => document.activeElement.id), 'Text2');
-      assert.match(await page.locator('#announcer').textContent(), /^第1問。/, 'and a screen reader hears it');
+      assert.match(
+        await page.locator('#announcer').textContent(),
+        /^第1問。/,
+        'and a screen reader hears it'
+      );
       assert.deepEqual(page.errors, []);
       await held.close();
     });
@@ -124,7 +167,9 @@ describe('the start button before the program is ready', () => {
     const held = await heldPage();
     for (let i = 0; i < 3; ++i) await held.page.click('#Command1');
     await held.release();
-    await held.page.waitForFunction(() => document.getElementById('Label2').textContent === '第1問');
+    await held.page.waitForFunction(
+      () => document.getElementById('Label2').textContent === '第1問'
+    );
     await held.page.keyboard.type('7');
     await held.page.waitForTimeout(100);
     // A second start would have set question 1 again and emptied the box.

@@ -16,11 +16,13 @@ import { launch, launchProfile as launchProfileOnce } from './browser.mjs';
 // own test failed before closing them: one left open would keep the test's process alive until
 // ctest's timeout.
 const opened = [];
-const closedAtTheEnd = (open) => async (...args) => {
-  const it = await open(...args);
-  opened.push(it);
-  return it;
-};
+const closedAtTheEnd =
+  (open) =>
+  async (...args) => {
+    const it = await open(...args);
+    opened.push(it);
+    return it;
+  };
 export const serve = closedAtTheEnd(serveFolder);
 export const launchProfile = closedAtTheEnd(launchProfileOnce);
 after(() => Promise.all(opened.map((it) => it.close())));
@@ -29,7 +31,9 @@ after(() => Promise.all(opened.map((it) => it.close())));
 export const SITE = process.env.SECTOR_DRILL_SITE;
 export const TEST_SITE = process.env.SECTOR_DRILL_TEST_SITE;
 if (!SITE || !TEST_SITE) {
-  throw new Error('SECTOR_DRILL_SITE and SECTOR_DRILL_TEST_SITE name the built folders: run these tests with ctest');
+  throw new Error(
+    'SECTOR_DRILL_SITE and SECTOR_DRILL_TEST_SITE name the built folders: run these tests with ctest'
+  );
 }
 
 // A scratch folder for the tests of a file, made before the first and removed after the last;
@@ -76,9 +80,12 @@ export async function openDrill(browser, url, options = {}) {
 // Until the start screen is whole, its face and pictures in, whether the program runs or not.
 // (The rest of the proportional face need not have come, so document.fonts.check cannot tell.)
 export async function startScreenShown(page) {
-  await page.waitForFunction(() => document.getElementById('Command1') &&
-    [...document.fonts].some((f) => f.unicodeRange !== 'U+0-10FFFF' && f.status === 'loaded') &&
-    [...document.images].every((i) => i.complete));
+  await page.waitForFunction(
+    () =>
+      document.getElementById('Command1') &&
+      [...document.fonts].some((f) => f.unicodeRange !== 'U+0-10FFFF' && f.status === 'loaded') &&
+      [...document.images].every((i) => i.complete)
+  );
 }
 
 // Until the drill runs on its start screen.
@@ -90,7 +97,9 @@ export async function drillShown(page) {
 // Until the closing message has been dismissed and the drill taken off the page; the message
 // box closes in a task of its own after the key or click.
 export async function drillEnded(page) {
-  await page.waitForFunction(() => !document.querySelector('#Form1, dialog'), null, { timeout: 5000 });
+  await page.waitForFunction(() => !document.querySelector('#Form1, dialog'), null, {
+    timeout: 5000,
+  });
 }
 
 export function gcd(a, b) {
@@ -119,8 +128,9 @@ export function readQuestion() {
     text2,
     focus: document.activeElement?.id,
     mark: document.getElementById('Label8').textContent,
-    hint: ['Label6', 'Label7', 'Label9', 'Label10', 'Label11', 'Label12', 'Line1']
-      .map((name) => document.getElementById(name).checkVisibility()),
+    hint: ['Label6', 'Label7', 'Label9', 'Label10', 'Label11', 'Label12', 'Line1'].map((name) =>
+      document.getElementById(name).checkVisibility()
+    ),
     count: count.checkVisibility() ? count.textContent : null,
   };
 }
@@ -132,12 +142,14 @@ export async function question(page) {
 // Each control's box in CSS pixels at scale 1, relative to the window: left, top, width, height;
 // from the fixture every front-end's tests read, front to back.
 export const BOXES = Object.fromEntries(
-  readFileSync(new URL('../../../tests/layout_boxes.txt', import.meta.url), 'utf8').split('\n')
+  readFileSync(new URL('../../../tests/layout_boxes.txt', import.meta.url), 'utf8')
+    .split('\n')
     .filter((line) => line.trim() && !line.startsWith('#'))
     .map((line) => {
       const [name, ...box] = line.trim().split(/\s+/);
       return [name, box.map(Number)];
-    }));
+    })
+);
 export const SHOWN_AT_START = ['Command1', 'Picture1', 'Image2', 'Image1', 'Label2'];
 
 // A point in each one-pixel overlap, relative to the window, and what must lie on top there;

@@ -23,9 +23,18 @@ function view(page) {
     const seen = { top: v.pageTop, left: v.pageLeft, width: v.width, height: v.height };
     const rect = (id) => {
       const r = document.getElementById(id).getBoundingClientRect();
-      return { left: r.left + scrollX, top: r.top + scrollY, right: r.right + scrollX, bottom: r.bottom + scrollY };
+      return {
+        left: r.left + scrollX,
+        top: r.top + scrollY,
+        right: r.right + scrollX,
+        bottom: r.bottom + scrollY,
+      };
     };
-    return { seen, drill: rect('Form1'), controls: Object.fromEntries(names.map((n) => [n, rect(n)])) };
+    return {
+      seen,
+      drill: rect('Form1'),
+      controls: Object.fromEntries(names.map((n) => [n, rect(n)])),
+    };
   }, IN_VIEW);
 }
 
@@ -33,9 +42,13 @@ const round = (v) => Math.round(v);
 function inside(v) {
   const { seen } = v;
   for (const [name, r] of Object.entries(v.controls)) {
-    assert.ok(r.left >= seen.left - 0.5 && r.right <= seen.left + seen.width + 0.5 &&
-      r.top >= seen.top - 0.5 && r.bottom <= seen.top + seen.height + 0.5,
-    `${name} (${round(r.top)} to ${round(r.bottom)}) within the visible ${round(seen.top)} to ${round(seen.top + seen.height)}`);
+    assert.ok(
+      r.left >= seen.left - 0.5 &&
+        r.right <= seen.left + seen.width + 0.5 &&
+        r.top >= seen.top - 0.5 &&
+        r.bottom <= seen.top + seen.height + 0.5,
+      `${name} (${round(r.top)} to ${round(r.bottom)}) within the visible ${round(seen.top)} to ${round(seen.top + seen.height)}`
+    );
   }
 }
 // The drill as large as what is visible allows, centred in it.
@@ -55,14 +68,21 @@ async function keyboardUp(page, up = true) {
 }
 
 const iPad = (width, height) => ({
-  viewport: { width, height }, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
+  viewport: { width, height },
+  deviceScaleFactor: 2,
+  isMobile: true,
+  hasTouch: true,
 });
 
 describe('the answer boxes', () => {
   test('ask for the number keyboard, and still take whatever is typed', async () => {
     const page = await openDrill(env.browser, env.server.url + WORKED, iPad(810, 1080));
-    assert.deepEqual(await page.evaluate(() => ['Text1', 'Text2'].map((id) => document.getElementById(id).inputMode)),
-      ['numeric', 'numeric']);
+    assert.deepEqual(
+      await page.evaluate(() =>
+        ['Text1', 'Text2'].map((id) => document.getElementById(id).inputMode)
+      ),
+      ['numeric', 'numeric']
+    );
     await page.tap('#Command1');
     await page.keyboard.type('５ａ');
     assert.equal(await page.locator('#Text2').inputValue(), '５ａ');
@@ -71,7 +91,10 @@ describe('the answer boxes', () => {
 });
 
 describe('on an iPad, with the on-screen keyboard', () => {
-  for (const [turn, width, height, keyboard] of [['portrait', 810, 1080, 320], ['landscape', 1080, 810, 400]]) {
+  for (const [turn, width, height, keyboard] of [
+    ['portrait', 810, 1080, 320],
+    ['landscape', 1080, 810, 400],
+  ]) {
     test(`in ${turn}: the figure, both boxes and 判定 stay in view; full size again when it goes`, async () => {
       const context = await env.browser.newContext({ ...iPad(width, height), locale: 'ja-JP' });
       await context.addInitScript(iPadKeyboard, { portrait: 320, landscape: 400 });
@@ -90,13 +113,21 @@ describe('on an iPad, with the on-screen keyboard', () => {
       fitted(up);
       assert.ok(up.drill.right - up.drill.left < full.drill.right - full.drill.left, 'smaller');
       // The canvas's store follows the smaller figure.
-      assert.equal(await page.evaluate(() => document.getElementById('Picture1').width),
-        Math.round(400 * Math.min(width / 415, (height - keyboard) / 468) * 2));
+      assert.equal(
+        await page.evaluate(() => document.getElementById('Picture1').width),
+        Math.round(400 * Math.min(width / 415, (height - keyboard) / 468) * 2)
+      );
 
       // A whole question by touch with the keyboard up.
       await page.keyboard.type('4');
-      assert.deepEqual(await page.evaluate(() => [document.activeElement.id, document.getElementById('Text2').value]),
-        ['Text2', '4'], 'the box keeps its focus and text');
+      assert.deepEqual(
+        await page.evaluate(() => [
+          document.activeElement.id,
+          document.getElementById('Text2').value,
+        ]),
+        ['Text2', '4'],
+        'the box keeps its focus and text'
+      );
       await page.tap('#Command2');
       assert.equal(await page.locator('#Label8').textContent(), '×');
       await keyboardUp(page);
@@ -133,8 +164,13 @@ describe('on an iPad, with the on-screen keyboard', () => {
     const turned = await view(page);
     inside(turned);
     fitted(turned);
-    assert.deepEqual(await page.evaluate(() => [document.activeElement.id, document.getElementById('Text2').value]),
-      ['Text2', '12']);
+    assert.deepEqual(
+      await page.evaluate(() => [
+        document.activeElement.id,
+        document.getElementById('Text2').value,
+      ]),
+      ['Text2', '12']
+    );
     await context.close();
   });
 });
@@ -142,10 +178,16 @@ describe('on an iPad, with the on-screen keyboard', () => {
 describe('on an Android tablet, whose keyboard resizes the page', () => {
   test('the figure, both boxes and 判定 stay in view, and the drill grows back', async () => {
     const [width, height, keyboard] = [800, 1280, 420];
-    const page = await openDrill(env.browser, env.server.url + WORKED,
-      { viewport: { width, height }, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
-    assert.match(await page.evaluate(() => document.querySelector('meta[name=viewport]').content),
-      /interactive-widget=resizes-content/);
+    const page = await openDrill(env.browser, env.server.url + WORKED, {
+      viewport: { width, height },
+      deviceScaleFactor: 2,
+      isMobile: true,
+      hasTouch: true,
+    });
+    assert.match(
+      await page.evaluate(() => document.querySelector('meta[name=viewport]').content),
+      /interactive-widget=resizes-content/
+    );
     const full = await view(page);
     await page.tap('#Command1');
     // Chrome for Android with interactive-widget=resizes-content: the page itself gets shorter.

@@ -23,7 +23,7 @@ const everything = (page) =>
   page.evaluate(() => ({
     drill: document.getElementById('Form1')?.innerHTML,
     boxes: Object.fromEntries(
-      [...document.querySelectorAll('#Form1 input')].map((box) => [box.id, box.value]),
+      [...document.querySelectorAll('#Form1 input')].map((box) => [box.id, box.value])
     ),
     focus: document.activeElement?.id || document.activeElement?.textContent,
     said: document.getElementById('announcer')?.textContent,

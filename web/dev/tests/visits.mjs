@@ -11,7 +11,8 @@ import { siteFiles } from '../tools/site_files.mjs';
 
 // Build b: the same tree with one more call between its script and its WebAssembly.
 export const SECOND_SITE = process.env.SECTOR_DRILL_SECOND_SITE;
-if (!SECOND_SITE) throw new Error('SECTOR_DRILL_SECOND_SITE names the second build: run these tests with ctest');
+if (!SECOND_SITE)
+  throw new Error('SECTOR_DRILL_SECOND_SITE names the second build: run these tests with ctest');
 
 export async function filesOf(site) {
   return (await readdir(site, { recursive: true, withFileTypes: true }))
@@ -23,11 +24,13 @@ export async function filesOf(site) {
 // with `keepTimes`, each file keeps its modification time, as `cp -p` and `rsync -a` do.
 export async function copyOver(site, folder, except = () => false, { keepTimes = false } = {}) {
   for (const file of await filesOf(site)) {
-    if (!except(file)) await cp(path.join(site, file), path.join(folder, file), { preserveTimestamps: keepTimes });
+    if (!except(file))
+      await cp(path.join(site, file), path.join(folder, file), { preserveTimestamps: keepTimes });
   }
 }
 
-export const wasmOf = async (site) => (await siteFiles(site)).find((file) => file.endsWith('.wasm'));
+export const wasmOf = async (site) =>
+  (await siteFiles(site)).find((file) => file.endsWith('.wasm'));
 
 // Until the service worker, if the page has one, is done with installing what the visit's update
 // check handed it.
@@ -53,15 +56,28 @@ async function settle(page) {
 export async function visit(context, url) {
   const page = await context.newPage();
   // The browser's own error page: neither the server nor a worker answered.
-  if (!(await page.goto(url).then(() => true, () => false))) {
+  if (
+    !(await page.goto(url).then(
+      () => true,
+      () => false
+    ))
+  ) {
     await page.close();
     return { drill: 'unreachable', message: '', fromWorker: false };
   }
-  await page.waitForFunction(() => ['started', 'failed'].includes(document.documentElement.dataset.drill), null,
-    { timeout: 10000 }).catch(() => {});
+  await page
+    .waitForFunction(
+      () => ['started', 'failed'].includes(document.documentElement.dataset.drill),
+      null,
+      { timeout: 10000 }
+    )
+    .catch(() => {});
   const seen = await page.evaluate(() => ({
     build: document.documentElement.dataset.build ?? 'a',
-    drill: document.documentElement.dataset.drill === 'loading' ? 'blank' : document.documentElement.dataset.drill,
+    drill:
+      document.documentElement.dataset.drill === 'loading'
+        ? 'blank'
+        : document.documentElement.dataset.drill,
     message: document.getElementById('failure')?.textContent ?? '',
     fromWorker: navigator.serviceWorker.controller !== null,
   }));
@@ -69,11 +85,16 @@ export async function visit(context, url) {
     // Not only a start screen: the quiz runs.
     await page.click('#Command1');
     assert.equal(await page.locator('#Label2').textContent(), '第1問', 'the drill plays');
-    await page.waitForFunction(() => document.documentElement.dataset.update === 'checked', null, { timeout: 20000 });
+    await page.waitForFunction(() => document.documentElement.dataset.update === 'checked', null, {
+      timeout: 20000,
+    });
   }
   if (seen.drill === 'failed' && seen.fromWorker) {
     // A kept build that fails is dropped: not before the browser has let go of it.
-    await page.waitForFunction(() => document.documentElement.dataset.kept === 'dropped', null, { timeout: 20000 })
+    await page
+      .waitForFunction(() => document.documentElement.dataset.kept === 'dropped', null, {
+        timeout: 20000,
+      })
       .catch(() => {});
   }
   await settle(page);
@@ -88,16 +109,24 @@ export async function kept(context, url) {
   // Not during an install this visit set off: one that is failing has a cache until it fails.
   await page.waitForFunction(() => document.documentElement.dataset.drill !== 'loading');
   if (await page.evaluate(() => document.documentElement.dataset.drill === 'started')) {
-    await page.waitForFunction(() => document.documentElement.dataset.update === 'checked', null, { timeout: 20000 });
+    await page.waitForFunction(() => document.documentElement.dataset.update === 'checked', null, {
+      timeout: 20000,
+    });
   }
   await settle(page);
-  const builds = await page.evaluate(async () => Promise.all((await caches.keys()).map(async (name) =>
-    (await (await caches.open(name)).keys()).map((request) => new URL(request.url).pathname))));
+  const builds = await page.evaluate(async () =>
+    Promise.all(
+      (await caches.keys()).map(async (name) =>
+        (await (await caches.open(name)).keys()).map((request) => new URL(request.url).pathname)
+      )
+    )
+  );
   await page.close();
   return builds;
 }
 
-export const started = (build) => (seen) => seen.drill === 'started' && seen.build === build && seen.message === '';
+export const started = (build) => (seen) =>
+  seen.drill === 'started' && seen.build === build && seen.message === '';
 export const refused = (file) => (seen) => seen.drill === 'failed' && seen.message.includes(file);
 
 export function expect(seen, check, what) {
@@ -107,8 +136,10 @@ export function expect(seen, check, what) {
 // One line for a visit, as the pupil got it, for the record.
 export function described(seen) {
   const what = seen.drill === 'started' ? `build ${seen.build} started` : `the drill ${seen.drill}`;
-  return `${what}${seen.fromWorker ? ' (from the worker)' : ''}` +
-    `${seen.message ? `, says ${seen.message.slice(seen.message.indexOf('（先生へ）'))}` : ''}`;
+  return (
+    `${what}${seen.fromWorker ? ' (from the worker)' : ''}` +
+    `${seen.message ? `, says ${seen.message.slice(seen.message.indexOf('（先生へ）'))}` : ''}`
+  );
 }
 
 // A visit, with what the pupil got printed for the record among the test's diagnostics.

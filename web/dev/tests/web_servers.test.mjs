@@ -79,12 +79,12 @@ for (const [name, open] of Object.entries(WEB_SERVERS)) {
         const page = await pupil.newPage();
         await page.goto(`${server.url}drill/`);
         await page.waitForFunction(() =>
-          ['started', 'failed'].includes(document.documentElement.dataset.drill),
+          ['started', 'failed'].includes(document.documentElement.dataset.drill)
         );
         assert.equal(
           await page.evaluate(() => document.documentElement.dataset.drill),
           'started',
-          await page.locator('#failure').textContent(),
+          await page.locator('#failure').textContent()
         );
         // The worker, too, has every file as the build wrote it.
         await workerReady(page);
@@ -93,7 +93,7 @@ for (const [name, open] of Object.entries(WEB_SERVERS)) {
           assert.equal(
             fetched.length > 0 && fetched.every((seen) => encodings[seen] === 'gzip'),
             true,
-            `${file}: ${JSON.stringify(encodings)}`,
+            `${file}: ${JSON.stringify(encodings)}`
           );
         }
         await pupil.close();
@@ -120,26 +120,26 @@ for (const [name, open] of Object.entries(WEB_SERVERS)) {
       assert.notEqual(
         await readFile(path.join(folder, 'sw.js'), 'utf8'),
         await readFile(path.join(SITE, 'sw.js'), 'utf8'),
-        "b's own worker",
+        "b's own worker"
       );
       assert.equal(after.size, before.size, 'the same size');
       assert.equal(
         Math.floor(after.mtimeMs / 1000),
         Math.floor(before.mtimeMs / 1000),
-        'the same second',
+        'the same second'
       );
       assert.deepEqual(await validatorsOf(`${url}sw.js`), validators, 'the same validators');
       assert.equal(
         await revalidated(`${url}sw.js`, validators),
         304,
-        'a revalidation is told "unchanged"',
+        'a revalidation is told "unchanged"'
       );
 
       const moved = [];
       for (let n = 1; n <= 3; ++n) moved.push(await said(pupil, `b copied, visit ${n}`));
       assert.ok(
         started('a')(moved[0]) || started('b')(moved[0]),
-        `first visit after: ${JSON.stringify(moved[0])}`,
+        `first visit after: ${JSON.stringify(moved[0])}`
       );
       expect(moved[1], started('b'), 'second visit after the copy');
       expect(moved[2], started('b'), 'third visit after the copy');
@@ -164,7 +164,7 @@ for (const [name, open] of Object.entries(WEB_SERVERS)) {
       expect(
         await visit(newcomer, `${server.url}drill`),
         started('a'),
-        'without the slash, online',
+        'without the slash, online'
       );
       await newcomer.close();
       await server.stop();
@@ -213,13 +213,13 @@ test("copies of the drill nested in one another and side by side on one server k
   await cp(SITE, nested, { recursive: true });
   await truncate(
     path.join(nested, wasmA),
-    Math.floor((await stat(path.join(nested, wasmA))).size / 2),
+    Math.floor((await stat(path.join(nested, wasmA))).size / 2)
   );
   expect(await said('drill/test/', 'half copied'), refused(wasmA), 'drill/test/, half copied');
   assert.deepEqual(
     await keptBy(pupil, server.url),
     bothKept,
-    'what the pupil kept, after that page failed',
+    'what the pupil kept, after that page failed'
   );
   await cp(path.join(SITE, wasmA), path.join(nested, wasmA));
   await said('drill/test/', 'copied whole');
@@ -231,7 +231,7 @@ test("copies of the drill nested in one another and side by side on one server k
   await page.waitForFunction(() => document.documentElement.dataset.drill === 'started');
   await page.evaluate(async (wasm) => {
     const key = (await caches.keys()).find((name) =>
-      name.startsWith(`sector-drill ${location.href} `),
+      name.startsWith(`sector-drill ${location.href} `)
     );
     await (
       await caches.open(key)
@@ -239,7 +239,7 @@ test("copies of the drill nested in one another and side by side on one server k
       wasm,
       new Response(new Uint8Array([0, 97, 115, 109, 1, 0, 0, 0]), {
         headers: { 'Content-Type': 'application/wasm' },
-      }),
+      })
     );
   }, wasmA);
   await page.close();
@@ -254,7 +254,7 @@ test("copies of the drill nested in one another and side by side on one server k
   assert.deepEqual(
     after,
     { workers: ['/drill-b/', '/drill/test/'], caches: ['/drill-b/', '/drill/test/'] },
-    'what the pupil kept, after that',
+    'what the pupil kept, after that'
   );
 
   // Without the server: each kept copy starts from its own worker, and no worker answers for the
@@ -268,7 +268,7 @@ test("copies of the drill nested in one another and side by side on one server k
   expect(
     await said('drill/', 'without the server'),
     (seen) => seen.drill === 'unreachable',
-    'drill/ without the server',
+    'drill/ without the server'
   );
   await pupil.close();
   await server.close();
@@ -288,7 +288,7 @@ test('the web.config for IIS is well-formed and gives a type to every kind of fi
         [...content.querySelectorAll('mimeMap')].map((e) => [
           e.getAttribute('fileExtension'),
           e.getAttribute('mimeType'),
-        ]),
+        ])
       ),
       compressed: doc
         .querySelector('system\\.webServer > urlCompression')

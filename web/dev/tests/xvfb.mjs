@@ -8,9 +8,11 @@ import { findProgram, startProgram } from './programs.mjs';
 
 // Resolves to { display, close() } once the server has named its display.
 export async function startXvfb({ screen = '1280x1024x24' } = {}) {
-  const server = startProgram(await findProgram('XVFB', ['Xvfb']),
+  const server = startProgram(
+    await findProgram('XVFB', ['Xvfb']),
     ['-displayfd', '3', '-screen', '0', screen, '-nolisten', 'tcp'],
-    { stdio: ['ignore', 'ignore', 'pipe', 'pipe'] });
+    { stdio: ['ignore', 'ignore', 'pipe', 'pipe'] }
+  );
   let timer;
   try {
     const display = await new Promise((resolve, reject) => {

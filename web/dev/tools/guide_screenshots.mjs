@@ -47,7 +47,7 @@ async function shown(page, state = 'started') {
       document.fonts.check('13px "Drill PGothic"', 'ここ') &&
       [...document.images].every((i) => i.complete),
     state,
-    { timeout: 15000 },
+    { timeout: 15000 }
   );
   await page.evaluate(() => document.fonts.ready);
 }
@@ -63,7 +63,7 @@ async function open(browser, url, options, init) {
 let warned = false;
 async function snap(page, name) {
   await page.evaluate(
-    () => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))),
+    () => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)))
   );
   const file = path.join(out, name);
   await page.screenshot({ path: file });
@@ -195,8 +195,8 @@ try {
   await rm(
     path.join(
       broken,
-      (await siteFiles(broken)).find((file) => file.endsWith('.wasm')),
-    ),
+      (await siteFiles(broken)).find((file) => file.endsWith('.wasm'))
+    )
   );
   shipped.useFolder(broken);
   page = await open(browser, shipped.url, WINDOW);

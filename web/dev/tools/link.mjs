@@ -132,7 +132,7 @@ export async function startLink(targetPort, { rate = 20e6, latency = 50 } = {}) 
       '--latency',
       String(latency),
     ],
-    { stdio: ['pipe', 'pipe', 'inherit'] },
+    { stdio: ['pipe', 'pipe', 'inherit'] }
   );
   const lines = createInterface({ input: child.stdout });
   const next = () => new Promise((resolve) => lines.once('line', resolve));
@@ -167,7 +167,7 @@ if (process.argv[1] === fileURLToPath(import.meta.url)) {
   }
   const relay = await link(Number(target), { rate, latency, port: Number(port) });
   console.log(
-    `A link of ${rate / 1e6} Mbit/s and ${latency} ms to 127.0.0.1:${target} on ${relay.url}`,
+    `A link of ${rate / 1e6} Mbit/s and ${latency} ms to 127.0.0.1:${target} on ${relay.url}`
   );
   createInterface({ input: process.stdin }).on('line', () => console.log(relay.sent));
 }

@@ -11,7 +11,7 @@ import path from 'node:path';
 async function listed(site, name) {
   const worker = await readFile(path.join(site, 'sw.js'), 'utf8');
   const list = worker.match(
-    new RegExp(`const ${name} = new Map\\(Object\\.entries\\((\\{.*\\})\\)\\);`),
+    new RegExp(`const ${name} = new Map\\(Object\\.entries\\((\\{.*\\})\\)\\);`)
   )?.[1];
   if (!list && name === 'FILES') throw new Error(`no ${name} in ${site}/sw.js`);
   return new Map(Object.entries(JSON.parse(list ?? '{}')));

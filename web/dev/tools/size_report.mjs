@@ -38,7 +38,7 @@ console.log(line('total', total[0], total[1]));
 if (flag) {
   const budget = Number(limit);
   console.log(
-    `budget ${budget} B after gzip: ${total[1] <= budget ? 'kept' : 'EXCEEDED'} (${((100 * total[1]) / budget).toFixed(1)} %)`,
+    `budget ${budget} B after gzip: ${total[1] <= budget ? 'kept' : 'EXCEEDED'} (${((100 * total[1]) / budget).toFixed(1)} %)`
   );
   if (total[1] > budget) process.exit(1);
 }

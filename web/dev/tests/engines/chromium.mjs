@@ -54,7 +54,11 @@ export const chromium = {
     return {
       async newPage({ width = 415, height = 468, ratio = 1, touch = false } = {}) {
         const context = await browser.newContext({
-          viewport: { width, height }, deviceScaleFactor: ratio, hasTouch: touch, isMobile: touch, locale: 'ja-JP',
+          viewport: { width, height },
+          deviceScaleFactor: ratio,
+          hasTouch: touch,
+          isMobile: touch,
+          locale: 'ja-JP',
           forcedColors: forcedColours ? 'active' : 'none',
         });
         return new ChromiumPage(await context.newPage());

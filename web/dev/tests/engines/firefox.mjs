@@ -105,7 +105,10 @@ export const firefox = {
             return close();
           };
           await page.resize(width, height, ratio);
-          await page.waitFor(() => document.hasFocus(), null, { timeout: 5000, what: 'the focus in a new tab' });
+          await page.waitFor(() => document.hasFocus(), null, {
+            timeout: 5000,
+            what: 'the focus in a new tab',
+          });
           return page;
         },
         async closePages() {

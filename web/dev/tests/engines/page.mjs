@@ -56,10 +56,12 @@ export class Page {
 
   // Each key or chord pressed and let go in turn.
   keys(...names) {
-    return this.keyActions(names.flatMap((name) => {
-      const chord = name.length > 1 ? name.split('+') : [name];
-      return [...chord.map((key) => ['down', key]), ...chord.reverse().map((key) => ['up', key])];
-    }));
+    return this.keyActions(
+      names.flatMap((name) => {
+        const chord = name.length > 1 ? name.split('+') : [name];
+        return [...chord.map((key) => ['down', key]), ...chord.reverse().map((key) => ['up', key])];
+      })
+    );
   }
 
   type(text) {
@@ -130,7 +132,10 @@ export class ToolPage extends Page {
 
   async frame(selector) {
     const frame = await (await this.page.$(selector)).contentFrame();
-    return new FramePage((fn, arg) => frame.evaluate(fn, arg), (source) => frame.evaluate(source));
+    return new FramePage(
+      (fn, arg) => frame.evaluate(fn, arg),
+      (source) => frame.evaluate(source)
+    );
   }
 
   screenshot() {

@@ -47,10 +47,15 @@ class WebKitPage extends Page {
   // The function's result comes back as JSON through the asynchronous script's callback, an
   // exception in the page as its stack.
   async evaluate(fn, arg = null) {
-    const { value, error } = JSON.parse(await this.client.executeAsyncScript(
-      'const done = arguments[1]; Promise.resolve().then(() => (' + String(fn) + ')(JSON.parse(arguments[0])))' +
-      '.then((value) => done(JSON.stringify({ value })), (e) => done(JSON.stringify({ error: String(e && e.stack || e) })));',
-      [JSON.stringify(arg)]));
+    const { value, error } = JSON.parse(
+      await this.client.executeAsyncScript(
+        'const done = arguments[1]; Promise.resolve().then(() => (' +
+          String(fn) +
+          ')(JSON.parse(arguments[0])))' +
+          '.then((value) => done(JSON.stringify({ value })), (e) => done(JSON.stringify({ error: String(e && e.stack || e) })));',
+        [JSON.stringify(arg)]
+      )
+    );
     if (error) throw new Error(`in the page: ${error}`);
     return value;
   }
@@ -67,16 +72,27 @@ class WebKitPage extends Page {
 
   // Pressed and let go `times` times in one action, at once: WebKit counts them into a double-click.
   pointer(x, y, times) {
-    const press = [{ type: 'pointerDown', button: 0 }, { type: 'pointerUp', button: 0 }];
-    return this.client.performActions([{
-      type: 'pointer',
-      id: 'mouse',
-      parameters: { pointerType: 'mouse' },
-      actions: [
-        { type: 'pointerMove', x: Math.round(x), y: Math.round(y), origin: 'viewport', duration: 0 },
-        ...Array(times).fill(press).flat(),
-      ],
-    }]);
+    const press = [
+      { type: 'pointerDown', button: 0 },
+      { type: 'pointerUp', button: 0 },
+    ];
+    return this.client.performActions([
+      {
+        type: 'pointer',
+        id: 'mouse',
+        parameters: { pointerType: 'mouse' },
+        actions: [
+          {
+            type: 'pointerMove',
+            x: Math.round(x),
+            y: Math.round(y),
+            origin: 'viewport',
+            duration: 0,
+          },
+          ...Array(times).fill(press).flat(),
+        ],
+      },
+    ]);
   }
 
   click(x, y) {
@@ -88,7 +104,12 @@ class WebKitPage extends Page {
   }
 
   commit(text) {
-    return this.keyActions([...text].flatMap((key) => [['down', key], ['up', key]]));
+    return this.keyActions(
+      [...text].flatMap((key) => [
+        ['down', key],
+        ['up', key],
+      ])
+    );
   }
 
   inject(source) {
@@ -105,11 +126,17 @@ class WebKitPage extends Page {
         await this.client.switchToParentFrame();
       }
     };
-    return new FramePage((fn, arg) => within(() => this.evaluate(fn, arg)), (source) => within(() => this.inject(source)));
+    return new FramePage(
+      (fn, arg) => within(() => this.evaluate(fn, arg)),
+      (source) => within(() => this.inject(source))
+    );
   }
 
   keyActions(steps) {
-    const actions = steps.map(([step, key]) => ({ type: step === 'down' ? 'keyDown' : 'keyUp', value: KEYS[key] ?? key }));
+    const actions = steps.map(([step, key]) => ({
+      type: step === 'down' ? 'keyDown' : 'keyUp',
+      value: KEYS[key] ?? key,
+    }));
     return this.client.performActions([{ type: 'key', id: 'keyboard', actions }]);
   }
 
@@ -126,8 +153,9 @@ class WebKitPage extends Page {
       if (h === height && (w === width || (w > width && w <= 447))) return [w, h];
       const rect = await this.client.getWindowRect();
       await this.client.setWindowRect(null, null, rect.width + width - w, rect.height + height - h);
-      await this.waitFor(([w, h]) => innerWidth !== w || innerHeight !== h, [w, h], { timeout: 2000 })
-        .catch(() => {});
+      await this.waitFor(([w, h]) => innerWidth !== w || innerHeight !== h, [w, h], {
+        timeout: 2000,
+      }).catch(() => {});
     }
     return inner();
   }
@@ -188,27 +216,31 @@ export const webkit = {
         driver.port = port;
         for (let ready = false; !ready;) {
           if (driver.exitCode !== null) throw new Error(`WebKitWebDriver ended: ${driver.log}`);
-          ready = await fetch(`http://127.0.0.1:${port}/status`).then((r) => r.ok, () => false);
+          ready = await fetch(`http://127.0.0.1:${port}/status`).then(
+            (r) => r.ok,
+            () => false
+          );
           if (!ready) await new Promise((resolve) => setTimeout(resolve, 50));
         }
       };
       await startDriver();
       started.push({ close: () => driver.end() });
       const binary = await findMiniBrowser();
-      const session = () => WebDriver.newSession({
-        hostname: '127.0.0.1',
-        port: driver.port,
-        path: '/',
-        logLevel: 'silent',
-        // A command is never sent twice: a second press of a key is a second press. A minute for
-        // an answer, far more than any takes on a loaded machine.
-        connectionRetryCount: 0,
-        connectionRetryTimeout: 60000,
-        capabilities: {
-          'wdio:enforceWebDriverClassic': true,
-          'webkitgtk:browserOptions': { binary, args: ['--automation'] },
-        },
-      });
+      const session = () =>
+        WebDriver.newSession({
+          hostname: '127.0.0.1',
+          port: driver.port,
+          path: '/',
+          logLevel: 'silent',
+          // A command is never sent twice: a second press of a key is a second press. A minute for
+          // an answer, far more than any takes on a loaded machine.
+          connectionRetryCount: 0,
+          connectionRetryTimeout: 60000,
+          capabilities: {
+            'wdio:enforceWebDriverClassic': true,
+            'webkitgtk:browserOptions': { binary, args: ['--automation'] },
+          },
+        });
       const pages = new Set();
       return {
         async newPage({ width = 415, height = 468 } = {}) {
@@ -216,7 +248,9 @@ export const webkit = {
           try {
             client = await session();
           } catch (first) {
-            process.stderr.write(`WebKit opened no session (${first.message}); its driver started again\n${driver.log}\n`);
+            process.stderr.write(
+              `WebKit opened no session (${first.message}); its driver started again\n${driver.log}\n`
+            );
             await startDriver();
             client = await session().catch((error) => {
               throw new Error(`no WebKit session: ${error.message}\n${driver.log}`);

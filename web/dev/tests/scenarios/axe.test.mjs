@@ -71,14 +71,14 @@ async function check(engine, state, target) {
   const { violations, incomplete } = await audit(target);
   const left = incomplete.map((rule) => `${rule.id}: ${rule.nodes.join('; ')}`);
   console.log(
-    `axe-core in ${engine.name}, ${state}: ${violations.length} violations; incomplete: ${left.join(', ') || 'none'}`,
+    `axe-core in ${engine.name}, ${state}: ${violations.length} violations; incomplete: ${left.join(', ') || 'none'}`
   );
   assert.deepEqual(violations, [], `${state}: axe-core's faults`);
   const unreviewed = incomplete.map((rule) => rule.id).filter((id) => !REVIEWED.has(id));
   assert.deepEqual(
     unreviewed,
     [],
-    `${state}: left to a person but not reviewed in docs/accessibility.md`,
+    `${state}: left to a person but not reviewed in docs/accessibility.md`
   );
 }
 
@@ -130,7 +130,7 @@ for (const engine of ENGINES) {
           document.documentElement.dataset.drill === 'failed' &&
           document.getElementById('failure').textContent !== '',
         null,
-        { what: 'the words of the failure' },
+        { what: 'the words of the failure' }
       );
       await check(engine, 'a failure to start', page);
       await page.close();
@@ -144,7 +144,7 @@ for (const engine of ENGINES) {
         `<!DOCTYPE html>
 <html lang="ja"><head><meta charset="utf-8"><title>学校のページ</title><link rel="icon" href="data:,"></head>
 <body><iframe id="drill" title="割合を当てよう！" width="320" height="240" src="${env.testSite.url}${WORKED}"></iframe></body>
-</html>`,
+</html>`
       );
       env.school ??= await serve(scratch.path);
       const page = await env.browser.newPage({ width: 640, height: 480 });
@@ -169,14 +169,14 @@ for (const engine of ENGINES) {
     describe(`in ${engine.name}, with forced colours`, () => {
       const env = useEngine(
         { ...engine, launch: () => engine.launch({ forcedColours: true }) },
-        { testSite: TEST_SITE },
+        { testSite: TEST_SITE }
       );
 
       test('finds no fault at the start, after a miss and after a right answer', async () => {
         const page = await openDrill(env.browser, env.testSite.url + WORKED);
         assert.equal(
           await page.evaluate(() => matchMedia('(forced-colors: active)').matches),
-          true,
+          true
         );
         await check(engine, 'forced colours, the start screen', page);
         await page.keys('Space');

@@ -44,8 +44,11 @@ for (const engine of ENGINES) {
       await page.keys('Tab');
       assert.notEqual(await focused(page), 'Command1', 'Tab moves the focus on');
       const unfocusedRed = await redInButton(page);
-      assert.deepEqual({ focused: focusedRed.slice(0, 8), unfocused: unfocusedRed.slice(0, 8) },
-        { focused: [], unfocused: [] }, `red in the start button's box (${focusedRed.length} and ${unfocusedRed.length} pixels)`);
+      assert.deepEqual(
+        { focused: focusedRed.slice(0, 8), unfocused: unfocusedRed.slice(0, 8) },
+        { focused: [], unfocused: [] },
+        `red in the start button's box (${focusedRed.length} and ${unfocusedRed.length} pixels)`
+      );
       await page.close();
     });
   });

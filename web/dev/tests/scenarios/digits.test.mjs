@@ -81,7 +81,7 @@ for (const engine of ENGINES) {
           assert.deepEqual(
             await boxOf(page, id),
             table,
-            `${id} keeps the table's size for halfwidth digits`,
+            `${id} keeps the table's size for halfwidth digits`
           );
           await page.evaluate((id) => {
             document.getElementById(id).value = '';
@@ -98,33 +98,33 @@ for (const engine of ENGINES) {
           const wide = await overlay(
             page,
             `#Form1 > :not(#${id}) { visibility: hidden !important }
-            #${id} { width: ${3 * w}px !important; margin-left: ${-w}px !important }`,
+            #${id} { width: ${3 * w}px !important; margin-left: ${-w}px !important }`
           );
           const whole = await inkRuns(page, id);
           await wide();
           assert.equal(
             whole.runs.length,
             2,
-            `two digits drawn unclipped: ${JSON.stringify(whole.runs)}`,
+            `two digits drawn unclipped: ${JSON.stringify(whole.runs)}`
           );
           const what = `${id} at ${width}x${height}: ${JSON.stringify(shown.runs)} in ${shown.columns} columns, whole ${JSON.stringify(whole.runs)}`;
           assert.equal(shown.runs.length, 2, `two digits: ${what}`);
           assert.ok(
             shown.runs[0][0] > 0 && shown.runs[1][1] < shown.columns,
-            `clear of the box's edges: ${what}`,
+            `clear of the box's edges: ${what}`
           );
           for (let i = 0; i < 2; ++i) {
             const [a, b] = [shown.runs[i], whole.runs[i]];
             assert.ok(
               Math.abs(a[1] - a[0] - (b[1] - b[0])) <= 1,
-              `digit ${i + 1} as wide as drawn whole: ${what}`,
+              `digit ${i + 1} as wide as drawn whole: ${what}`
             );
           }
           // Fitted, in the table's face, smaller only as far as it must be.
           assert.equal(fitted.face, table.face, `${id} keeps its face`);
           assert.ok(
             fitted.size < table.size && fitted.size >= 0.75 * table.size,
-            `${id}'s text at ${fitted.size} of ${table.size} px`,
+            `${id}'s text at ${fitted.size} of ${table.size} px`
           );
         }
         await noCaret();

@@ -37,13 +37,13 @@ for (const engine of ENGINES) {
       assert.deepEqual(
         await page.evaluate(() => window.clicks),
         ['click 1', 'click 2', 'dblclick 2'],
-        "the browser's own double-click",
+        "the browser's own double-click"
       );
       let q = await question(page);
       assert.deepEqual(
         [q.number, q.mark, q.focus, q.text2],
         [1, '？', 'Text2', ''],
-        'question 1, not judged, the focus kept in its box',
+        'question 1, not judged, the focus kept in its box'
       );
 
       // Right at the first try, double-clicked: ○, question 2, counted.
@@ -53,7 +53,7 @@ for (const engine of ENGINES) {
       assert.deepEqual(
         [q.number, q.mark, q.count, q.text2, q.focus],
         [2, '○', '1回', '', 'Text2'],
-        'judged once: the next question is not judged empty, and the focus stays in its box',
+        'judged once: the next question is not judged empty, and the focus stays in its box'
       );
       // So question 2 can still be a first-try clear.
       await answerByKeyboard(page, '5', 1);
@@ -94,7 +94,7 @@ for (const engine of ENGINES) {
         await answerByKeyboard(
           page,
           n <= DENOMINATOR_GIVEN_UP_TO ? '5' : '12',
-          n <= DENOMINATOR_GIVEN_UP_TO ? 1 : 2,
+          n <= DENOMINATOR_GIVEN_UP_TO ? 1 : 2
         );
       }
       const q = await question(page);
@@ -107,7 +107,7 @@ for (const engine of ENGINES) {
           return box?.open && { focus: document.activeElement.textContent };
         },
         null,
-        { timeout: 5000, what: 'the closing message' },
+        { timeout: 5000, what: 'the closing message' }
       );
       assert.deepEqual(message, { focus: 'OK' });
       // A second double-click, on OK: it closes once, and the drill ends.

@@ -42,25 +42,39 @@ export async function openDrill(browser, url, size) {
 // the fonts and the pictures are in. A page that says the drill cannot start fails at once,
 // with its words.
 export async function drillShown(page) {
-  const state = await page.waitFor(() => {
-    const drill = document.documentElement.getAttribute('data-drill');
-    if (drill === 'failed') return { failed: document.getElementById('failure')?.textContent };
-    const running = drill === 'started';
-    return running && document.fonts.status === 'loaded' && [...document.images].every((i) => i.complete) && {};
-  }, null, { what: 'the start screen' });
+  const state = await page.waitFor(
+    () => {
+      const drill = document.documentElement.getAttribute('data-drill');
+      if (drill === 'failed') return { failed: document.getElementById('failure')?.textContent };
+      const running = drill === 'started';
+      return (
+        running &&
+        document.fonts.status === 'loaded' &&
+        [...document.images].every((i) => i.complete) &&
+        {}
+      );
+    },
+    null,
+    { what: 'the start screen' }
+  );
   if (state.failed !== undefined) throw new Error(`the drill did not start: ${state.failed}`);
 }
 
 // Until the closing message has been dismissed and the drill taken off the page; the message
 // box closes in a task of its own after the key or click.
 export function drillEnded(page) {
-  return page.waitFor(() => !document.querySelector('#Form1, dialog'), null, { timeout: 5000, what: 'the end' });
+  return page.waitFor(() => !document.querySelector('#Form1, dialog'), null, {
+    timeout: 5000,
+    what: 'the end',
+  });
 }
 
 export const shown = (page, name) =>
   page.evaluate((name) => document.getElementById(name)?.checkVisibility() ?? false, name);
-export const text = (page, name) => page.evaluate((name) => document.getElementById(name).textContent, name);
-export const value = (page, name) => page.evaluate((name) => document.getElementById(name).value, name);
+export const text = (page, name) =>
+  page.evaluate((name) => document.getElementById(name).textContent, name);
+export const value = (page, name) =>
+  page.evaluate((name) => document.getElementById(name).value, name);
 export const mark = (page) => text(page, 'Label8');
 export const focused = (page) => page.evaluate(() => document.activeElement?.id ?? null);
 
@@ -68,7 +82,10 @@ export const focused = (page) => page.evaluate(() => document.activeElement?.id 
 // bars and signs, shown and hidden as one.
 export async function question(page) {
   const q = await page.evaluate(readQuestion);
-  assert.ok(q.hint.every((s) => s === q.hint[0]), `the hint group shows as one: ${q.hint}`);
+  assert.ok(
+    q.hint.every((s) => s === q.hint[0]),
+    `the hint group shows as one: ${q.hint}`
+  );
   return { ...q, hint: q.hint[0] };
 }
 
@@ -81,6 +98,7 @@ export async function rightAnswer(page) {
 // Types into the box the question leaves to the pupil and walks to the judge button with Enter,
 // as the keyboard path of each mode goes; the last Enter judges. The mode is read unless given.
 export async function answerByKeyboard(page, answer, mode) {
-  const enters = (mode ?? (await question(page)).mode) === 2 ? ['Enter', 'Enter', 'Enter'] : ['Enter', 'Enter'];
+  const enters =
+    (mode ?? (await question(page)).mode) === 2 ? ['Enter', 'Enter', 'Enter'] : ['Enter', 'Enter'];
   await page.keys(...answer, ...enters);
 }

@@ -9,7 +9,17 @@ import { describe, test } from 'node:test';
 
 import { DENOMINATOR_GIVEN_UP_TO } from '../quiz_facts.mjs';
 import { SITE, TEST_SITE } from '../support.mjs';
-import { ENGINES, WORKED, answerByKeyboard, focused, mark, openDrill, question, text, useEngine } from './drill.mjs';
+import {
+  ENGINES,
+  WORKED,
+  answerByKeyboard,
+  focused,
+  mark,
+  openDrill,
+  question,
+  text,
+  useEngine,
+} from './drill.mjs';
 
 for (const engine of ENGINES) {
   describe(`in ${engine.name}`, () => {

@@ -7,7 +7,15 @@ import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
 import { SITE, serve } from '../support.mjs';
-import { ENGINES, answerByKeyboard, drillShown, mark, question, rightAnswer, useEngine } from './drill.mjs';
+import {
+  ENGINES,
+  answerByKeyboard,
+  drillShown,
+  mark,
+  question,
+  rightAnswer,
+  useEngine,
+} from './drill.mjs';
 
 for (const engine of ENGINES) {
   describe(`in ${engine.name}`, () => {
@@ -23,20 +31,44 @@ for (const engine of ENGINES) {
         await page.evaluate(async () => {
           const worker = (await navigator.serviceWorker.ready).active;
           if (worker.state !== 'activated') {
-            await new Promise((done) => worker.addEventListener('statechange', () => worker.state === 'activated' && done()));
+            await new Promise((done) =>
+              worker.addEventListener('statechange', () => worker.state === 'activated' && done())
+            );
           }
         });
         await server.close();
-        assert.equal(await fetch(server.url).then(() => 'answered', () => 'gone'), 'gone');
+        assert.equal(
+          await fetch(server.url).then(
+            () => 'answered',
+            () => 'gone'
+          ),
+          'gone'
+        );
 
         await page.reload();
         await drillShown(page);
-        assert.ok(await page.evaluate(() => navigator.serviceWorker.controller !== null), 'served by the worker');
+        assert.ok(
+          await page.evaluate(() => navigator.serviceWorker.controller !== null),
+          'served by the worker'
+        );
         // The fonts and pictures came too.
-        assert.ok(await page.evaluate(() => [...document.images].every((i) => i.complete && i.naturalWidth > 0)));
+        assert.ok(
+          await page.evaluate(() =>
+            [...document.images].every((i) => i.complete && i.naturalWidth > 0)
+          )
+        );
         for (const face of ['Drill Gothic', 'Drill PGothic']) {
-          assert.deepEqual(await page.evaluate((face) => document.fonts.load(`29px "${face}"`, '判定')
-            .then((faces) => faces.map((f) => f.status)), face), ['loaded'], face);
+          assert.deepEqual(
+            await page.evaluate(
+              (face) =>
+                document.fonts
+                  .load(`29px "${face}"`, '判定')
+                  .then((faces) => faces.map((f) => f.status)),
+              face
+            ),
+            ['loaded'],
+            face
+          );
         }
         await page.keys('Enter');
         await answerByKeyboard(page, await rightAnswer(page));

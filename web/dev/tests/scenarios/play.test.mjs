@@ -11,7 +11,17 @@ import { describe, test } from 'node:test';
 import { DENOMINATOR_GIVEN_UP_TO, LAST_QUESTION } from '../quiz_facts.mjs';
 import { SITE, TEST_SITE, fraction } from '../support.mjs';
 import {
-  ENGINES, WORKED, answerByKeyboard, drillEnded, mark, openDrill, question, rightAnswer, shown, text, useEngine,
+  ENGINES,
+  WORKED,
+  answerByKeyboard,
+  drillEnded,
+  mark,
+  openDrill,
+  question,
+  rightAnswer,
+  shown,
+  text,
+  useEngine,
   value,
 } from './drill.mjs';
 
@@ -27,16 +37,19 @@ const DEVICES = [
 ];
 
 // What the closing message shows, read at once.
-const closingMessage = (page) => page.evaluate(() => {
-  const box = document.querySelector('dialog#MsgBox');
-  return box && {
-    open: box.open && box.checkVisibility(),
-    text: document.getElementById('MsgBox-text').textContent,
-    buttons: [...box.querySelectorAll('button')].map((b) => b.textContent),
-    decorations: box.querySelectorAll('h1, h2, img, svg').length,
-    focus: box.contains(document.activeElement) && document.activeElement.textContent,
-  };
-});
+const closingMessage = (page) =>
+  page.evaluate(() => {
+    const box = document.querySelector('dialog#MsgBox');
+    return (
+      box && {
+        open: box.open && box.checkVisibility(),
+        text: document.getElementById('MsgBox-text').textContent,
+        buttons: [...box.querySelectorAll('button')].map((b) => b.textContent),
+        decorations: box.querySelectorAll('h1, h2, img, svg').length,
+        focus: box.contains(document.activeElement) && document.activeElement.textContent,
+      }
+    );
+  });
 
 for (const engine of ENGINES) {
   describe(`in ${engine.name}`, () => {
@@ -62,9 +75,13 @@ for (const engine of ENGINES) {
           assert.equal(q.number, n);
           const f = fraction(q.angle);
           assert.ok(f.denominator > 1 && q.angle % 1 === 0, `angle ${q.angle}`);
-          if (n <= DENOMINATOR_GIVEN_UP_TO) assert.equal(q.mode, 1, `question ${n} gives the denominator`);
+          if (n <= DENOMINATOR_GIVEN_UP_TO)
+            assert.equal(q.mode, 1, `question ${n} gives the denominator`);
           modes.add(q.mode);
-          const given = q.mode === 1 ? { Text1: String(f.denominator), Text2: '' } : { Text1: '', Text2: String(f.numerator) };
+          const given =
+            q.mode === 1
+              ? { Text1: String(f.denominator), Text2: '' }
+              : { Text1: '', Text2: String(f.numerator) };
           assert.deepEqual({ Text1: q.text1, Text2: q.text2 }, given, `question ${n}'s boxes`);
           const pupilBox = q.mode === 1 ? 'Text2' : 'Text1';
           assert.equal(q.focus, pupilBox);
@@ -85,12 +102,20 @@ for (const engine of ENGINES) {
             // Not in lowest terms, so wrong: the hint shows the question's angle, the given box
             // comes back, and the focus stays in the pupil's box, after the judge button's press
             // too.
-            await answerByKeyboard(page, String(2 * (q.mode === 1 ? f.numerator : f.denominator)), q.mode);
+            await answerByKeyboard(
+              page,
+              String(2 * (q.mode === 1 ? f.numerator : f.denominator)),
+              q.mode
+            );
             const again = await question(page);
             assert.equal(again.mark, '×');
             assert.ok(again.hint);
             assert.equal(again.angle, q.angle);
-            assert.deepEqual({ Text1: again.text1, Text2: again.text2 }, given, 'the given box is restored');
+            assert.deepEqual(
+              { Text1: again.text1, Text2: again.text2 },
+              given,
+              'the given box is restored'
+            );
             assert.equal(again.focus, pupilBox);
             missed = true;
           }
@@ -108,20 +133,38 @@ for (const engine of ENGINES) {
           const next = await question(page);
           assert.equal(next.mark, '○', `question ${n} answered right`);
           assert.equal(next.hint, false);
-          assert.equal(next.count, clears > 0 ? `${clears}回` : null, 'the count of first-try clears');
+          assert.equal(
+            next.count,
+            clears > 0 ? `${clears}回` : null,
+            'the count of first-try clears'
+          );
         }
-        assert.ok(modes.has(2), `from question ${DENOMINATOR_GIVEN_UP_TO + 1} on, the numerator may be given`);
+        assert.ok(
+          modes.has(2),
+          `from question ${DENOMINATOR_GIVEN_UP_TO + 1} on, the numerator may be given`
+        );
 
         // The last answer judged with a held Enter on the button: the message comes up and stays.
         await press(`#${(await question(page)).mode === 1 ? 'Text2' : 'Text1'}`);
         await page.type(await rightAnswer(page));
         await page.focus('#Command2');
         await page.hold('Enter', 3);
-        assert.deepEqual(await closingMessage(page),
-          { open: true, text: 'お疲れ様！', buttons: ['OK'], decorations: 0, focus: 'OK' }, 'no title, no icon');
+        assert.deepEqual(
+          await closingMessage(page),
+          { open: true, text: 'お疲れ様！', buttons: ['OK'], decorations: 0, focus: 'OK' },
+          'no title, no icon'
+        );
         assert.deepEqual([await value(page, 'Text1'), await value(page, 'Text2')], ['', '']);
-        assert.equal(await text(page, 'Label2'), `第${LAST_QUESTION}問`, 'no question after the last');
-        assert.equal(await text(page, 'Label5'), `${missed ? clears : clears + 1}回`, 'the clears count the last');
+        assert.equal(
+          await text(page, 'Label2'),
+          `第${LAST_QUESTION}問`,
+          'no question after the last'
+        );
+        assert.equal(
+          await text(page, 'Label5'),
+          `${missed ? clears : clears + 1}回`,
+          'the clears count the last'
+        );
 
         // While it is up, nothing else takes a click, a tap or a key.
         await page.press('#Command2');
@@ -131,13 +174,19 @@ for (const engine of ENGINES) {
         await page.keys('Tab');
         assert.equal(await mark(page), '○');
         assert.deepEqual([await value(page, 'Text1'), await value(page, 'Text2')], ['', '']);
-        assert.deepEqual(await closingMessage(page),
-          { open: true, text: 'お疲れ様！', buttons: ['OK'], decorations: 0, focus: 'OK' }, 'the focus stays on OK');
+        assert.deepEqual(
+          await closingMessage(page),
+          { open: true, text: 'お疲れ様！', buttons: ['OK'], decorations: 0, focus: 'OK' },
+          'the focus stays on OK'
+        );
 
         await page.keys('Enter');
         await drillEnded(page);
-        assert.equal(await page.evaluate(() => document.querySelectorAll('input, button, canvas').length), 0,
-          'nothing is left to answer');
+        assert.equal(
+          await page.evaluate(() => document.querySelectorAll('input, button, canvas').length),
+          0,
+          'nothing is left to answer'
+        );
         assert.equal(await page.evaluate(() => document.title), 'ミルポコ…割合を当てよう！');
         assert.deepEqual(await page.errors(), []);
         await page.close();

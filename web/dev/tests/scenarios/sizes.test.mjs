@@ -99,7 +99,7 @@ function checkAt(what, m, [width, height]) {
     const fitted = 415 * Math.max(Math.min(width / 415, height / 468), 10 / 13);
     assert.ok(
       m.drill[1] - m.drill[0] <= fitted + 0.1,
-      `${what}: the window ${m.drill[1] - m.drill[0]} pixels wide, fitted ${fitted}`,
+      `${what}: the window ${m.drill[1] - m.drill[0]} pixels wide, fitted ${fitted}`
     );
   }
   for (const [id, w, h] of m.targets) {
@@ -109,23 +109,23 @@ function checkAt(what, m, [width, height]) {
     const ratio = contrast(rgb(fore), rgb(back));
     assert.ok(
       ratio >= needed(size, weight),
-      `${what}: ${id}, ${fore} on ${back} at ${size} px, weight ${weight}: ${ratio.toFixed(2)}:1`,
+      `${what}: ${id}, ${fore} on ${back} at ${size} px, weight ${weight}: ${ratio.toFixed(2)}:1`
     );
   }
   if (width === 320) {
     const [scrollWidth, clientWidth, scrollHeight] = m.scroll;
     assert.ok(
       scrollWidth <= clientWidth,
-      `${what}: ${scrollWidth} CSS pixels wide in ${clientWidth}`,
+      `${what}: ${scrollWidth} CSS pixels wide in ${clientWidth}`
     );
     if (m.drill) {
       assert.ok(
         m.drill[0] >= -0.01 && m.drill[1] <= clientWidth + 0.01,
-        `${what}: the window across ${m.drill}`,
+        `${what}: the window across ${m.drill}`
       );
       assert.ok(
         m.drill[2] <= scrollHeight + 1,
-        `${what}: the window's foot within reach, ${m.drill[2]} of ${scrollHeight}`,
+        `${what}: the window's foot within reach, ${m.drill[2]} of ${scrollHeight}`
       );
     }
   }
@@ -145,7 +145,7 @@ for (const engine of ENGINES) {
 <html lang="ja"><head><meta charset="utf-8"><title>学校のページ</title><link rel="icon" href="data:,">
 <style>body { margin: 0 } iframe { border: 0; display: block }</style></head>
 <body><iframe id="drill" title="割合を当てよう！" width="${width}" height="${height}" src="${env.testSite.url}${WORKED}"></iframe></body>
-</html>`,
+</html>`
         );
         env.school ??= await serve(scratch.path);
         // A school's page on a laptop's screen, larger than the frame.
@@ -164,7 +164,7 @@ for (const engine of ENGINES) {
           document.getElementById('Command2').click();
         });
         const shown = await frame.evaluate(() =>
-          ['Label5', 'Label9'].map((id) => document.getElementById(id).checkVisibility()),
+          ['Label5', 'Label9'].map((id) => document.getElementById(id).checkVisibility())
         );
         assert.deepEqual(shown, [true, true], 'the count and the hint shown');
         checkAt('the count and the hint', await frame.evaluate(measure), [width, height]);
