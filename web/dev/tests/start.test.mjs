@@ -130,6 +130,14 @@ describe('the start screen', () => {
   }
 });
 
+// Until the page has drawn two frames after what the test did: anything that what it did set
+// going in the page (a click handled late, a start done twice) has shown by then.
+function nextFrames(page) {
+  return page.evaluate(
+    () => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)))
+  );
+}
+
 describe('the start button before the program is ready', () => {
   const PRESSES = [
     ['clicked', {}, (page) => page.click('#Command1')],
@@ -147,7 +155,7 @@ describe('the start button before the program is ready', () => {
         'the focus is on it from the start'
       );
       await press(page);
-      await page.waitForTimeout(100);
+      await nextFrames(page);
       assert.equal(await page.locator('#Command1').isVisible(), true, 'nothing yet');
       await held.release();
       await page.waitForFunction(() => document.getElementById('Label2').textContent === '第1問');
@@ -171,7 +179,7 @@ describe('the start button before the program is ready', () => {
       () => document.getElementById('Label2').textContent === '第1問'
     );
     await held.page.keyboard.type('7');
-    await held.page.waitForTimeout(100);
+    await nextFrames(held.page);
     // A second start would have set question 1 again and emptied the box.
     assert.equal(await held.page.locator('#Text2').inputValue(), '7');
     await held.close();
