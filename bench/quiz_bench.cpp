@@ -12,36 +12,12 @@
 #include "quiz/form1.h"
 #include "quiz/fraction.h"
 #include "quiz/leading_number.h"
+#include "tests/null_controls.h"
 
 namespace {
 
 // Controls that keep only the box texts; every other operation costs nothing.
 class NullControls final : public quiz::Controls {
-    struct NullLabel final : quiz::Label {
-        void Visible(bool) override {}
-        void Caption(const std::string&) override {}
-    };
-    struct Box final : quiz::TextBox {
-        std::string text;
-        void Visible(bool) override {}
-        std::string Text() const override { return text; }
-        void Text(const std::string& t) override { text = t; }
-        void SetFocus() override {}
-    };
-    struct Button final : quiz::CommandButton {
-        void Visible(bool) override {}
-        void SetFocus() override {}
-    };
-    struct NullLine final : quiz::LineControl {
-        void Visible(bool) override {}
-    };
-    struct NullCanvas final : quiz::Canvas {
-        void Cls() override {}
-        void Circle(float, float, float) override {}
-        void Circle(float, float, float, quiz::Colour, float, float) override {}
-        void Line(float, float, float, float) override {}
-    };
-
   public:
     quiz::CommandButton& Command1() override { return button; }
     quiz::CommandButton& Command2() override { return button; }
@@ -63,13 +39,13 @@ class NullControls final : public quiz::Controls {
     void MsgBox(const std::string&) override {}
     void End() override {}
 
-    Box text1, text2;
+    quiz_test::NullBox text1, text2;
 
   private:
-    NullLabel label;
-    Button button;
-    NullLine line;
-    NullCanvas canvas;
+    quiz_test::NullLabel label;
+    quiz_test::NullButton button;
+    quiz_test::NullLine line;
+    quiz_test::NullCanvas canvas;
 };
 
 void Reduce(benchmark::State& state) {

@@ -15,18 +15,7 @@ import sys
 
 import pyatspi
 
-from atspi_tree import check, failures, find, wait_for
-
-
-def app_root(pid):
-    desktop = pyatspi.Registry.getDesktop(0)
-    for app in desktop:
-        try:
-            if app is not None and app.get_process_id() == pid:
-                return app
-        except Exception:
-            continue
-    return None
+from atspi_tree import app_root, check, failures, find, wait_for
 
 
 def showing(node):

@@ -1,7 +1,8 @@
 # SPDX-FileCopyrightText: 2026 The sector-drill authors
 # SPDX-License-Identifier: MIT
 """What the tests through AT-SPI share: failures kept as they come, waiting while AT-SPI's
-events are delivered, and the accessible tree walked to find a node by role and name."""
+events are delivered, the program's application found by its process, and the accessible tree
+walked to find a node by role and name."""
 
 import re
 import time
@@ -26,6 +27,17 @@ def pump(seconds):
         while context.iteration(False):
             pass
         time.sleep(0.02)
+
+
+def app_root(pid):
+    """The accessible application of the process pid, or None while it has none."""
+    for app in pyatspi.Registry.getDesktop(0):
+        try:
+            if app is not None and app.get_process_id() == pid:
+                return app
+        except Exception:
+            continue
+    return None
 
 
 def wait_for(find, what, timeout=15):

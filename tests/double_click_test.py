@@ -15,21 +15,11 @@ import sys
 
 import pyatspi
 
-from atspi_tree import check, failures, find, wait_for
+from atspi_tree import app_root, check, failures, find, wait_for
 
 # Two clicks this far apart are one double-click by any desktop's measure (Qt's default is
 # 400 ms).
 DOUBLE_CLICK_MS = 60
-
-
-def app_root(pid):
-    for app in pyatspi.Registry.getDesktop(0):
-        try:
-            if app is not None and app.get_process_id() == pid:
-                return app
-        except Exception:
-            continue
-    return None
 
 
 def double_click(node):

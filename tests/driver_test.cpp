@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/fake_controls.h"
+#include "tests/null_controls.h"
 #include "ui/control_table.h"
 #include "ui/front_end.h"
 
@@ -22,30 +23,11 @@ using ui::Kind;
 // by row as a front-end lends its own.
 class Lender final : public ui::FrontEnd {
   public:
-    struct Label final : quiz::Label {
-        void Visible(bool) override {}
-        void Caption(const std::string&) override {}
-    };
-    struct Box final : quiz::TextBox {
-        std::string text;
-        void Visible(bool) override {}
-        std::string Text() const override { return text; }
-        void Text(const std::string& t) override { text = t; }
-        void SetFocus() override {}
-    };
-    struct Button final : quiz::CommandButton {
-        void Visible(bool) override {}
-        void SetFocus() override {}
-    };
-    struct Line final : quiz::LineControl {
-        void Visible(bool) override {}
-    };
-    struct Canvas final : quiz::Canvas {
-        void Cls() override {}
-        void Circle(float, float, float) override {}
-        void Circle(float, float, float, quiz::Colour, float, float) override {}
-        void Line(float, float, float, float) override {}
-    };
+    using Label = quiz_test::NullLabel;
+    using Box = quiz_test::NullBox;
+    using Button = quiz_test::NullButton;
+    using Line = quiz_test::NullLine;
+    using Canvas = quiz_test::NullCanvas;
 
     // Lends each row a control of its kind, but for the rows left out.
     void lendAll(ui::Driver& driver, const std::vector<std::string>& leftOut) {

@@ -18,21 +18,11 @@ import sys
 
 import pyatspi
 
-from atspi_tree import check, failures, find, wait_for
+from atspi_tree import app_root, check, failures, find, wait_for
 
 LAST = int(os.environ["SECTOR_DRILL_LAST_QUESTION"])
 GIVEN_UP_TO = int(os.environ["SECTOR_DRILL_DENOMINATOR_GIVEN_UP_TO"])
 QUESTION = r"第(\d+)問。(分母|分子)は(\d+)。(分子|分母)を入れてください。中心角(\d+)°のおうぎ形。"
-
-
-def app_root(pid):
-    for app in pyatspi.Registry.getDesktop(0):
-        try:
-            if app is not None and app.get_process_id() == pid:
-                return app
-        except Exception:
-            continue
-    return None
 
 
 def press(button):
