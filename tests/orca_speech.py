@@ -81,6 +81,29 @@ class Speech:
         return any(re.fullmatch(pattern, line) for line in self.since(start))
 
 
+def start_orca(log):
+    """Orca with its debug output in log. Its debug file is written block by block; on a
+    terminal Python writes it line by line, so Orca runs under script(1) with the log as its
+    terminal."""
+    return subprocess.Popen(
+        [
+            "script",
+            "-qfec",
+            "/usr/bin/python3 /usr/bin/orca " '--debug-file=/dev/tty -u "$ORCA_PREFS"',
+            log,
+        ],
+        stdout=subprocess.DEVNULL,
+        stderr=subprocess.DEVNULL,
+    )
+
+
+def stop_orca(orca):
+    """Orca itself, then script(1) around it."""
+    subprocess.run(["pkill", "-TERM", "-P", str(orca.pid)], check=False)
+    orca.terminate()
+    orca.wait(10)
+
+
 def keys(*names, delay=40):
     subprocess.run(["xdotool", "key", "--delay", str(delay), *names], check=True)
 

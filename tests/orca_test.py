@@ -16,7 +16,7 @@ import re
 import subprocess
 import sys
 
-from orca_speech import QUESTION, Speech, keys, typed
+from orca_speech import QUESTION, Speech, keys, start_orca, stop_orca, typed
 
 LAST = int(os.environ["SECTOR_DRILL_LAST_QUESTION"])
 GIVEN_UP_TO = int(os.environ["SECTOR_DRILL_DENOMINATOR_GIVEN_UP_TO"])
@@ -61,18 +61,7 @@ class Question:
 def main():
     program, log = sys.argv[1], sys.argv[2]
     speech = Speech(log)
-    # Orca's debug file is written block by block; on a terminal Python writes it line by line,
-    # so Orca runs under script(1) with the log as its terminal.
-    orca = subprocess.Popen(
-        [
-            "script",
-            "-qfec",
-            "/usr/bin/python3 /usr/bin/orca " '--debug-file=/dev/tty -u "$ORCA_PREFS"',
-            log,
-        ],
-        stdout=subprocess.DEVNULL,
-        stderr=subprocess.DEVNULL,
-    )
+    orca = start_orca(log)
     drill = None
     try:
         speech.wait(r"Screen reader on\.", "that it is on", timeout=40)
@@ -152,10 +141,7 @@ def main():
         if drill and drill.poll() is None:
             drill.terminate()
             drill.wait(10)
-        # Orca itself, then script(1) around it.
-        subprocess.run(["pkill", "-TERM", "-P", str(orca.pid)], check=False)
-        orca.terminate()
-        orca.wait(10)
+        stop_orca(orca)
     print("orca: %d failed" % len(failures))
     return 1 if failures else 0
 

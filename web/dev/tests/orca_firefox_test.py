@@ -23,7 +23,7 @@ sys.path.insert(
     0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tests")
 )
 import orca_speech  # noqa: E402
-from orca_speech import QUESTION, Speech  # noqa: E402
+from orca_speech import QUESTION, Speech, start_orca, stop_orca  # noqa: E402
 
 # Orca's words when the focus lands in a box: its name and role, then what it holds.
 ENTRY = r"(分子|分母) entry\b.*"
@@ -214,18 +214,7 @@ def main():
     speech = Speech(log, required=False)
     server = subprocess.Popen([node, serve, site, "0"], stdout=subprocess.PIPE, text=True)
     url = re.search(r"http://\S+", server.stdout.readline()).group(0)
-    # Orca's debug file is written block by block; on a terminal Python writes it line by line,
-    # so Orca runs under script(1) with the log as its terminal.
-    orca = subprocess.Popen(
-        [
-            "script",
-            "-qfec",
-            "/usr/bin/python3 /usr/bin/orca " '--debug-file=/dev/tty -u "$ORCA_PREFS"',
-            log,
-        ],
-        stdout=subprocess.DEVNULL,
-        stderr=subprocess.DEVNULL,
-    )
+    orca = start_orca(log)
     failed = 0
     try:
         if not speech.wait(r"Screen reader on\.", "that it is on", timeout=40):
@@ -246,10 +235,7 @@ def main():
     finally:
         server.terminate()
         server.wait()
-        # Orca itself, then script(1) around it.
-        subprocess.run(["pkill", "-TERM", "-P", str(orca.pid)], check=False)
-        orca.terminate()
-        orca.wait(10)
+        stop_orca(orca)
         shutil.rmtree(work, ignore_errors=True)
     print("orca with firefox: %d of %d runs failed" % (failed, runs))
     return 1 if failed else 0

@@ -21,6 +21,7 @@ import {
   viewPixels,
 } from './pixels.mjs';
 import {
+  CAPTIONED,
   TEST_SITE,
   answerByKeyboard,
   drillShown,
@@ -409,22 +410,9 @@ describe("the browser's zoom", () => {
 describe("WCAG's text spacing", () => {
   test('line height 1.5, letters 0.12 em and words 0.16 em apart: no caption, mark or digit cut, none over another', async () => {
     const page = await openDrill(env.browser, env.server.url + WORKED, { deviceScaleFactor: 2 });
-    const CAPTIONS = [
-      'Label2',
-      'Label4',
-      'Label5',
-      'Label9',
-      'Label7',
-      'Label11',
-      'Label6',
-      'Label12',
-      'Label8',
-      'Text1',
-      'Command2',
-    ];
     const inks = async () => {
       const all = {};
-      for (const id of CAPTIONS) all[id] = await ink(page, id);
+      for (const id of CAPTIONED) all[id] = await ink(page, id);
       return all;
     };
     // The start caption before the start.
@@ -451,13 +439,13 @@ describe("WCAG's text spacing", () => {
           range.selectNodeContents(element);
           return [id, range.getBoundingClientRect().top - element.getBoundingClientRect().top];
         }),
-      CAPTIONS.filter((id) => id.startsWith('Label'))
+      CAPTIONED.filter((id) => id.startsWith('Label'))
     );
     for (const [id, offset] of lineTops)
       assert.ok(Math.abs(offset) < 0.5, `${id}'s line ${offset} px below its top`);
     off = await overlay(page, TEXT_SPACING);
     const spaced = await inks();
-    for (const id of CAPTIONS) {
+    for (const id of CAPTIONED) {
       // As much ink as without the spacing, give or take the smoothing of edges, none cut off by
       // its box; as much as with no other control drawn, none covered by another; and no higher
       // or lower than without the spacing.
@@ -477,8 +465,8 @@ describe("WCAG's text spacing", () => {
       );
     }
     // No caption's ink over another's.
-    for (const a of CAPTIONS) {
-      for (const b of CAPTIONS) {
+    for (const a of CAPTIONED) {
+      for (const b of CAPTIONED) {
         if (a >= b) continue;
         const [p, q] = [spaced[a].box, spaced[b].box];
         const apart = p[2] <= q[0] || q[2] <= p[0] || p[3] <= q[1] || q[3] <= p[1];

@@ -21,22 +21,9 @@ import {
   question,
   useEngine,
 } from './scenarios/drill.mjs';
-import { TEST_SITE, fraction, serve, useScratchFolder } from './support.mjs';
+import { CAPTIONED, TEST_SITE, fraction, serve, useScratchFolder } from './support.mjs';
 
 const scratch = useScratchFolder();
-const CAPTIONS = [
-  'Label2',
-  'Label4',
-  'Label5',
-  'Label9',
-  'Label7',
-  'Label11',
-  'Label6',
-  'Label12',
-  'Label8',
-  'Text1',
-  'Command2',
-];
 
 // Every caption shown: a first-try clear brings the count, a miss the hint; the focus then on 判定.
 async function showEverything(page) {
@@ -58,9 +45,9 @@ for (const engine of ENGINES) {
       });
       await showEverything(page);
       const plain = {};
-      for (const id of CAPTIONS) plain[id] = await ink(page, id);
+      for (const id of CAPTIONED) plain[id] = await ink(page, id);
       const off = await overlay(page, TEXT_SPACING);
-      for (const id of CAPTIONS) {
+      for (const id of CAPTIONED) {
         const spaced = await ink(page, id);
         const alone = await ink(page, id, { alone: true });
         assert.ok(

@@ -23,7 +23,9 @@ async function heldPage(options = {}, hold = /\.wasm$/) {
   const page = await context.newPage();
   page.errors = [];
   page.on('pageerror', (error) => page.errors.push(error.message));
-  await page.goto(server.url);
+  // Not until the load event: the program's files are preloaded while the start screen loads,
+  // and one held back holds that event too.
+  await page.goto(server.url, { waitUntil: 'commit' });
   await startScreenShown(page);
   // The program is asked for only after the first paint, which a busy machine can delay.
   await server.asked;
@@ -51,7 +53,9 @@ describe('the start screen', () => {
         return [r.left, r.top, r.width, r.height];
       };
       return {
-        program: document.querySelectorAll('script[src]').length > 0 && !window.Module,
+        // Asked for (heldPage waits for the server to be asked), by a preload or its script
+        // element, and not come.
+        program: !window.Module,
         controls: document.querySelectorAll('#Form1 > [id]').length,
         start: document.getElementById('Command1').textContent,
         boxes: ['Image2', 'Command1', 'Picture1', 'Image1'].map(box),

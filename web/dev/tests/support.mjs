@@ -151,6 +151,21 @@ export const BOXES = Object.fromEntries(
     })
 );
 export const SHOWN_AT_START = ['Command1', 'Picture1', 'Image2', 'Image1', 'Label2'];
+// What shows a caption or digits that WCAG's text spacing could cut or run into another: the
+// labels with text, the denominator box and the judge button.
+export const CAPTIONED = [
+  'Label2',
+  'Label4',
+  'Label5',
+  'Label9',
+  'Label7',
+  'Label11',
+  'Label6',
+  'Label12',
+  'Label8',
+  'Text1',
+  'Command2',
+];
 
 // A point in each one-pixel overlap, relative to the window, and what must lie on top there;
 // and points in the gaps of the answer row, which show the window.
