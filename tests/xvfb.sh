@@ -18,7 +18,10 @@ x_session() {
     local pid
     for _ in 1 2 3; do
         rm -f "$work/display"
-        Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-640x520x24}" -nolisten tcp 3>"$work/display" 2>>"$work/xvfb.log" &
+        # -noreset: the server stays as it is when its last client (xdpyinfo below) goes, rather than
+        # starting over while the test's first programs connect.
+        Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-640x520x24}" -nolisten tcp -noreset \
+            3>"$work/display" 2>>"$work/xvfb.log" &
         pid=$!
         for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
         DISPLAY=":$(cat "$work/display")"
@@ -64,7 +67,12 @@ a11y_session() {
 }
 
 x_session_end() {
-    local pid
+    local status=$? pid
+    # A failed test shows what the X server said, in case it is why.
+    if [ "$status" -ne 0 ] && [ -s "$work/xvfb.log" ]; then
+        echo "--- the X server's log"
+        tail -20 "$work/xvfb.log"
+    fi
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
     wait 2>/dev/null || true
     rm -rf "$work"

@@ -10,7 +10,8 @@ import { findProgram, startProgram } from './programs.mjs';
 export async function startXvfb({ screen = '1280x1024x24' } = {}) {
   const server = startProgram(
     await findProgram('XVFB', ['Xvfb']),
-    ['-displayfd', '3', '-screen', '0', screen, '-nolisten', 'tcp'],
+    // -noreset: the server stays as it is when its last client goes.
+    ['-displayfd', '3', '-screen', '0', screen, '-nolisten', 'tcp', '-noreset'],
     { stdio: ['ignore', 'ignore', 'pipe', 'pipe'] }
   );
   let timer;
