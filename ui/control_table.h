@@ -182,4 +182,20 @@ inline constexpr std::array<std::size_t, kControls.size()> kReadingOrder = [] {
     return order;
 }();
 
+// The rows a screen reader is given, in kReadingOrder: every row but those another control
+// speaks for.
+inline constexpr std::size_t kReadAloudCount = [] {
+    std::size_t n = 0;
+    for (const ControlRow& row : kControls) n += row.readAloud ? 1 : 0;
+    return n;
+}();
+inline constexpr std::array<std::size_t, kReadAloudCount> kReadAloudOrder = [] {
+    std::array<std::size_t, kReadAloudCount> order{};
+    std::size_t n = 0;
+    for (std::size_t row : kReadingOrder) {
+        if (kControls[row].readAloud) order[n++] = row;
+    }
+    return order;
+}();
+
 }  // namespace ui

@@ -156,10 +156,6 @@ void Form1Window::build() {
         }
     }
     announcer_ = std::make_unique<Announcer>(window_);
-    for (std::size_t row : ui::kReadingOrder) {
-        if (kControls[row].readAloud && kControls[row].kind != Kind::Line)
-            readAloud_.push_back(row);
-    }
     for (std::size_t row : ui::kTabOrder) {
         if (kControls[row].visible) {
             lastFocus_ = windows_[row];
@@ -406,9 +402,10 @@ void Form1Window::end() {
 void Form1Window::changed(std::size_t row, Change change) {
     const RECT box = clientBox(row);
     InvalidateRect(window_, &box, FALSE);
-    const auto at = std::find(readAloud_.begin(), readAloud_.end(), row);
-    if (change == Change::Look || at == readAloud_.end()) return;
-    const auto id = static_cast<LONG>(at - readAloud_.begin() + 1);
+    const auto& read = ui::kReadAloudOrder;
+    const auto at = std::find(read.begin(), read.end(), row);
+    if (change == Change::Look || at == read.end()) return;
+    const auto id = static_cast<LONG>(at - read.begin() + 1);
     const DWORD event = change == Change::Name    ? EVENT_OBJECT_NAMECHANGE
                         : change == Change::Shown ? EVENT_OBJECT_SHOW
                                                   : EVENT_OBJECT_HIDE;
@@ -416,7 +413,7 @@ void Form1Window::changed(std::size_t row, Change change) {
 }
 
 AccessibleForm::Window::Child Form1Window::accessibleChild(std::size_t index) const {
-    const std::size_t row = readAloud_.at(index);
+    const std::size_t row = ui::kReadAloudOrder.at(index);
     return {windows_[row], painted_[row].get()};
 }
 

@@ -73,7 +73,7 @@ class Form1Window final : private ui::FrontEnd,
     // PaintedOn
     void changed(std::size_t row, Change change) override;
     // AccessibleForm::Window
-    std::size_t accessibleChildren() const override { return readAloud_.size(); }
+    std::size_t accessibleChildren() const override { return ui::kReadAloudOrder.size(); }
     Child accessibleChild(std::size_t index) const override;
     RECT screenBox(const PaintedControl& control) const override;
     bool covered(const PaintedControl& control) const override;
@@ -99,8 +99,6 @@ class Form1Window final : private ui::FrontEnd,
     std::vector<std::unique_ptr<CommandButton>> buttons_;
     std::unique_ptr<Canvas> canvas_;
     std::unique_ptr<Announcer> announcer_;
-    // The rows a screen reader is told of, in its order.
-    std::vector<std::size_t> readAloud_;
     AccessibleForm* accessible_ = nullptr;
     // The control that had the focus when the window was last active.
     HWND lastFocus_ = nullptr;

@@ -76,9 +76,7 @@ Form1Window::Form1Window(quiz::RandomSource* random)
     announcer_ = new Announcer(this);
     // What a screen reader finds in the window: the rows it reads, in the order it reads them.
     QList<QWidget*> read;
-    for (std::size_t row : ui::kReadingOrder) {
-        if (kControls[row].readAloud) read.append(controls_[row]);
-    }
+    for (std::size_t row : ui::kReadAloudOrder) read.append(controls_[row]);
     read.append(announcer_);
     setAccessibleChildren(this, read);
     driver_.load();
