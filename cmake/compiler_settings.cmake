@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: MIT
 # The one place the compilers are set up for every C++ target of the project: the program, the
 # tests, the benchmarks and the fuzz targets alike, in each of the four toolchains (g++, clang,
-# em++, mingw-w64's g++). Included once from the top CMakeLists.txt, after what is built from
-# other projects' sources (GoogleTest in the Windows tree), which keeps its own flags.
+# em++, mingw-w64's g++). Included once from the top CMakeLists.txt, before any target; what is
+# built from another project's sources (GoogleTest in the Windows tree) has these cleared where
+# it is added, and keeps its own flags.
 #
 # Warnings are errors where CMAKE_COMPILE_WARNING_AS_ERROR is on: the presets ./test.sh and CI
 # use set it. A user building with another compiler (./run.sh, or cmake by hand) gets the
@@ -33,7 +34,7 @@ if(WIN32 AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # A PE header's time stamp of 0, and so a checksum that depends on the code alone: Windows
   # reads neither to load a program.
   add_link_options(-Wl,--no-insert-timestamp)
-elseif(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT EMSCRIPTEN)
+elseif(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # The GNU build ID, a hash of the linked file, which with no path in the file is the same
   # from build to build; Debian's tools find the detached debug information by it.
   add_link_options(-Wl,--build-id=sha1)
