@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "quiz/fraction.h"
 #include "tests/fake_controls.h"
+#include "tests/widest_captions.h"
 
 namespace {
 
@@ -378,6 +381,24 @@ TEST_F(Form1Test, PlaysThroughAWholeRun) {
     EXPECT_EQ(controls.text(2), "");
     EXPECT_EQ(random.draws, 3 * kLast);
     EXPECT_TRUE(random.script.empty());
+}
+
+// The widest captions the front-ends' tests fit into their boxes are the quiz's widest numbers:
+// the last question and as many clears, the largest angle of the table, the largest denominator.
+TEST(WidestCaptions, AreTheQuizsLargestNumbers) {
+    std::map<std::string, std::vector<std::string>> widest;
+    for (const auto& [name, caption] : tests::kWidestCaptions) widest[name].push_back(caption);
+    int largestAngle = 0;
+    double largestDenominator = 0;
+    for (std::size_t k = 1; k < quiz::kAngles.size(); ++k) {
+        largestAngle = std::max<int>(largestAngle, quiz::kAngles[k]);
+        largestDenominator =
+            std::max(largestDenominator, quiz::reduce(quiz::kAngles[k]).denominator);
+    }
+    EXPECT_EQ(widest["Label2"], std::vector<std::string>{"第" + std::to_string(kLast) + "問"});
+    EXPECT_EQ(widest["Label5"], std::vector<std::string>{std::to_string(kLast) + "回"});
+    EXPECT_EQ(widest["Label9"], std::vector<std::string>{std::to_string(largestAngle)});
+    EXPECT_EQ(widest["Text1"], std::vector<std::string>{quiz::digits(largestDenominator)});
 }
 
 }  // namespace

@@ -17,7 +17,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -178,21 +177,6 @@ TEST_F(WindowTest, CaptionsFitTheirBoxes) {
         EXPECT_LE(QFontMetrics(c->font()).horizontalAdvance(QString::fromUtf8(caption)), c->width())
             << name << " " << caption;
     }
-    // The widest numbers are those of the quiz: the last question and as many clears, the
-    // largest angle of the table, the largest denominator.
-    std::map<std::string, std::vector<std::string>> widest;
-    for (const auto& [name, caption] : tests::kWidestCaptions) widest[name].push_back(caption);
-    int largestAngle = 0;
-    double largestDenominator = 0;
-    for (std::size_t k = 1; k < quiz::kAngles.size(); ++k) {
-        largestAngle = std::max<int>(largestAngle, quiz::kAngles[k]);
-        largestDenominator =
-            std::max(largestDenominator, quiz::reduce(quiz::kAngles[k]).denominator);
-    }
-    EXPECT_EQ(widest["Label2"], std::vector<std::string>{"第" + std::to_string(kLast) + "問"});
-    EXPECT_EQ(widest["Label5"], std::vector<std::string>{std::to_string(kLast) + "回"});
-    EXPECT_EQ(widest["Label9"], std::vector<std::string>{std::to_string(largestAngle)});
-    EXPECT_EQ(widest["Text1"], std::vector<std::string>{quiz::digits(largestDenominator)});
 }
 
 TEST_F(WindowTest, ControlsStackAsLaidOut) {
