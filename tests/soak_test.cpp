@@ -54,12 +54,11 @@ class Soak {
     Soak(std::uint64_t seed, long events)
         : seed_(seed), events_(events), rng_(seed), random_(seed ^ 0x5eed) {}
 
-    // Whenever a run of the quiz ends (the hundredth question answered right by chance), the
-    // events go on in a new window.
+    // Whenever a run of the quiz ends (the last question answered right by chance), the events
+    // go on in a new window.
     int run() {
-        const long events = events_;
         int rounds = 0;
-        for (long i = 0; i < events; ++i) {
+        for (long i = 0; i < events_; ++i) {
             if (!window_ || !window_->isVisible()) {
                 if (window_ && !ended()) return 1;
                 if (!open()) return 1;
@@ -72,7 +71,7 @@ class Soak {
         std::printf(
             "soak: %ld events in %d runs of the quiz; the last at question %d with %d "
             "first-try clears\n",
-            events, rounds, form().questionNo(), form().clears());
+            events_, rounds, form().questionNo(), form().clears());
         if (!finish()) return 1;
         std::printf("soak: 1 passed, 0 failed\n");
         return 0;

@@ -16,7 +16,7 @@ TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
     setAlignment(Qt::AlignCenter);
     setMaxLength(std::numeric_limits<int>::max());
     setTextMargins(0, 0, 0, 0);
-    connect(this, &QLineEdit::textChanged, this, [this] { fitWidestAnswer(); });
+    connect(this, &QLineEdit::textChanged, this, &TextBox::fitWidestAnswer);
 }
 
 // Qt centres a text that fits the room between the margins, and otherwise scrolls it to keep the
