@@ -153,15 +153,14 @@ class Image:
             pos = end
         assert fields[0] == b"P6" and fields[3] == b"255", "not an 8-bit PPM"
         self.width, self.height = int(fields[1]), int(fields[2])
-        start = pos + 1
-        self.data = ppm[start:][: self.width * self.height * 3]
+        self.data = ppm[pos + 1 : pos + 1 + self.width * self.height * 3]
 
     def pixel(self, x, y):
         x, y = int(round(x)), int(round(y))
         if not (0 <= x < self.width and 0 <= y < self.height):
             return None
         i = (y * self.width + x) * 3
-        return tuple(self.data[i:][:3])
+        return tuple(self.data[i : i + 3])
 
     def near(self, x, y, colour, radius=3, tolerance=60):
         """How many pixels within a disc around (x, y) are near the colour."""
@@ -314,13 +313,16 @@ class Drill:
 
     def focus_on(self, name, timeout=15):
         """The control with the focus, once it is `name` (keys sent are dealt with in their
-        own time), or the last one seen when the time is up."""
-        seen = [self.focus()]
-        deadline = time.monotonic() + timeout
-        while seen[-1] != name and time.monotonic() < deadline:
-            time.sleep(0.2)
-            seen.append(self.focus())
-        return seen[-1]
+        own time), or the one that has it when the time is up."""
+        if self.until("the focus on " + name, lambda: self.focus() == name, timeout, False):
+            return name
+        return self.focus()
+
+    def tree_with(self, *parts):
+        """What a screen reader reads, once one of its lines has every one of `parts`; else
+        None."""
+        tree = self.tree()
+        return tree if any(all(part in ln for part in parts) for ln in tree) else None
 
     def tree(self):
         """What a screen reader reads; asked again while the program is too busy to answer (a
@@ -532,18 +534,19 @@ def judged_once(drill, question):
         return  # the closing message follows, over a window that takes no clicks
     drill.click(*drill.centre("Text2"))
     drill.type("5")
-    tree = drill.until(
-        "the digit typed after the double-click",
-        lambda: (lambda t: t if any('"分子" focused value "5"' in ln for ln in t) else None)(
-            drill.tree()
-        ),
+    tree = (
+        drill.until(
+            "the digit typed after the double-click",
+            lambda: drill.tree_with('"分子" focused value "5"'),
+        )
+        or []
     )
     check(
-        any('text "第%d問"' % (question + 1) in ln for ln in tree or []),
+        any('text "第%d問"' % (question + 1) in ln for ln in tree),
         "question %d follows the double-click: %s" % (question + 1, tree),
     )
     check(
-        any('text "正解"' in ln for ln in tree or []),
+        any('text "正解"' in ln for ln in tree),
         "the mark stays ○ after 判定 double-clicked on a right answer: %s" % tree,
     )
     drill.key("BackSpace")
@@ -656,7 +659,7 @@ def whole_digits(drill, name, text, how):
     label = "分子" if name == "Text2" else "分母"
     drill.until(
         "%s in %s" % (text, name),
-        lambda: any('"%s"' % label in ln and 'value "%s"' % text in ln for ln in drill.tree()),
+        lambda: drill.tree_with('"%s"' % label, 'value "%s"' % text),
     )
     image = drill.shot("fullwidth-%s" % name)
     left, top, width, height = drill.box(name)

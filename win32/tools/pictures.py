@@ -35,8 +35,8 @@ class Png:
         idat = bytearray()
         pos = 8
         while pos < len(self.data):
-            length, kind = struct.unpack(">I4s", self.data[pos:][:8])
-            body = self.data[pos:][8:][:length]
+            length, kind = struct.unpack(">I4s", self.data[pos : pos + 8])
+            body = self.data[pos + 8 : pos + 8 + length]
             if kind == b"IHDR":
                 (self.width, self.height, depth, self.colour, _, _, interlace) = struct.unpack(
                     ">IIBBBBB", body
@@ -61,7 +61,7 @@ class Png:
         pos = 0
         for _ in range(self.height):
             kind = raw[pos]
-            row = bytearray(raw[pos:][1:][:stride])
+            row = bytearray(raw[pos + 1 : pos + 1 + stride])
             pos += 1 + stride
             for i in range(stride):
                 left = row[i - bpp] if i >= bpp else 0
@@ -87,8 +87,7 @@ class Png:
         if self.colour == 3:
             i = row[x] * 3
             return self.palette[i], self.palette[i + 1], self.palette[i + 2], 255
-        first = x * self.channels
-        pixel = row[first:][: self.channels]
+        pixel = row[x * self.channels : (x + 1) * self.channels]
         if self.colour == 0:
             return pixel[0], pixel[0], pixel[0], 255
         if self.colour == 4:
