@@ -145,7 +145,6 @@ class WindowTest : public testing::Test {
         SendMessageW(window.window(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
                      reinterpret_cast<LPARAM>(&frame));
         runMessages();
-        ASSERT_EQ(win32::Dpi::ofWindow(window.window()) == dpi || dpi != 0, true);
     }
 
     // Every shown control of the table has the font its row gives it at this DPI.
@@ -199,8 +198,7 @@ class WindowTest : public testing::Test {
 // The font a windowed control has: its height in pixels, or 0 for none.
 LONG fontHeight(HWND control) {
     LOGFONTW font{};
-    const auto handle = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
-    return handle && GetObjectW(handle, sizeof font, &font) ? font.lfHeight : 0;
+    return fontOf(control, font) ? font.lfHeight : 0;
 }
 
 // Moved to a screen of 144 dpi, the window takes the client size, boxes and fonts of that scale,
