@@ -120,8 +120,7 @@ void Form1Window::build() {
                     [this, i] { giveFont(i); });
                 driver_.lend(i, *box);
                 windows_[i] = box->window();
-                boxAt_[i] = box.get();
-                boxes_.push_back(std::move(box));
+                boxes_[i] = std::move(box);
                 if (!boxBrush_) boxBrush_ = CreateSolidBrush(colorRef(kControls[i].back));
                 break;
             }
@@ -231,8 +230,8 @@ void Form1Window::resize(const RECT* at) {
 void Form1Window::giveFont(std::size_t row) {
     if (fontDpi_[row] == dpi_) return;
     HFONT font = fonts_.font(kControls[row].font, dpi_);
-    if (boxAt_[row]) {
-        boxAt_[row]->font(font);
+    if (boxes_[row]) {
+        boxes_[row]->font(font);
     } else {
         SendMessageW(windows_[row], WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
     }
@@ -329,8 +328,8 @@ LRESULT Form1Window::answer(HWND window, UINT message, WPARAM wParam, LPARAM lPa
                 return 0;
             }
             // A box's new text, before the box draws it: fitted to the box first.
-            if (HIWORD(wParam) == EN_UPDATE && boxAt_[row]) {
-                boxAt_[row]->fit();
+            if (HIWORD(wParam) == EN_UPDATE && boxes_[row]) {
+                boxes_[row]->fit();
                 return 0;
             }
             break;

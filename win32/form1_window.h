@@ -93,9 +93,8 @@ class Form1Window final : private ui::FrontEnd,
     std::array<HWND, ui::kControls.size()> windows_{};
     // The DPI of the font each windowed control has, or 0 for none yet.
     std::array<UINT, ui::kControls.size()> fontDpi_{};
-    std::vector<std::unique_ptr<TextBox>> boxes_;
     // The answer box of a row, or null.
-    std::array<TextBox*, ui::kControls.size()> boxAt_{};
+    std::array<std::unique_ptr<TextBox>, ui::kControls.size()> boxes_;
     std::vector<std::unique_ptr<CommandButton>> buttons_;
     std::unique_ptr<Canvas> canvas_;
     std::unique_ptr<Announcer> announcer_;
