@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: MIT
 #include "win32/fonts.h"
 
+#include <algorithm>
 #include <array>
 #include <cwchar>
 #include <string_view>
+#include <vector>
 
 #include "ui/faces.h"
 #include "ui/geometry.h"
@@ -14,7 +16,7 @@
 namespace win32 {
 namespace {
 
-int CALLBACK found(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM seen) {
+int CALLBACK seenOne(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM seen) {
     *reinterpret_cast<bool*>(seen) = true;
     return 0;
 }
@@ -27,7 +29,7 @@ bool installed(const wchar_t* family) {
     wcsncpy(wanted.lfFaceName, family, LF_FACESIZE - 1);
     bool seen = false;
     HDC screen = GetDC(nullptr);
-    EnumFontFamiliesExW(screen, &wanted, found, reinterpret_cast<LPARAM>(&seen), 0);
+    EnumFontFamiliesExW(screen, &wanted, seenOne, reinterpret_cast<LPARAM>(&seen), 0);
     ReleaseDC(nullptr, screen);
     return seen;
 }
@@ -44,6 +46,24 @@ constexpr std::array<std::string_view, 3> kWindowsPGothic = {"Yu Gothic UI", "æ¸
 // in English.
 constexpr std::size_t kNamed = 2;
 
+// The families looked for to stand for a face of the table, best first, each once.
+std::vector<std::wstring> candidates(ui::Face face) {
+    const auto& listed = ui::families(face);
+    std::vector<std::wstring> names;
+    const auto add = [&names](std::string_view family) {
+        std::wstring name = wide(family);
+        if (std::find(names.begin(), names.end(), name) == names.end()) {
+            names.push_back(std::move(name));
+        }
+    };
+    for (std::size_t i = 0; i < kNamed; ++i) add(listed[i]);
+    for (std::string_view family : face == ui::Face::PGothic ? kWindowsPGothic : kWindowsGothic) {
+        add(family);
+    }
+    for (std::size_t i = kNamed; i < listed.size(); ++i) add(listed[i]);
+    return names;
+}
+
 struct Found {
     std::wstring family;
     bool installed;
@@ -51,7 +71,7 @@ struct Found {
 
 // The first candidate the system has, else the first candidate.
 Found firstInstalled(ui::Face face) {
-    const std::vector<std::wstring> names = Fonts::candidates(face);
+    const std::vector<std::wstring> names = candidates(face);
     for (const std::wstring& name : names) {
         if (installed(name.c_str())) return {name, true};
     }
@@ -69,17 +89,6 @@ const Found& found(ui::Face face) {
 }
 
 }  // namespace
-
-std::vector<std::wstring> Fonts::candidates(ui::Face face) {
-    const auto& listed = ui::families(face);
-    std::vector<std::wstring> names;
-    for (std::size_t i = 0; i < kNamed; ++i) names.push_back(wide(listed[i]));
-    for (std::string_view family : face == ui::Face::PGothic ? kWindowsPGothic : kWindowsGothic) {
-        names.push_back(wide(family));
-    }
-    for (std::size_t i = kNamed; i < listed.size(); ++i) names.push_back(wide(listed[i]));
-    return names;
-}
 
 Fonts::~Fonts() {
     for (const auto& [key, font] : fonts_) DeleteObject(font);

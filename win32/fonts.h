@@ -5,7 +5,6 @@
 #include <map>
 #include <string>
 #include <tuple>
-#include <vector>
 
 #include "ui/control_table.h"
 #include "win32/windows_api.h"
@@ -29,10 +28,8 @@ class Fonts {
     Fonts& operator=(const Fonts&) = delete;
     ~Fonts();
 
-    // The families looked for to stand for a face of the table, best first.
-    static std::vector<std::wstring> candidates(ui::Face face);
-    // The family that stands for a face of the table on this system: the first candidate it has,
-    // else the first candidate, for the font mapper to answer.
+    // The family that stands for a face of the table on this system: the first of the families
+    // above that it has, else the first of them, for the font mapper to answer.
     static const std::wstring& familyFor(ui::Face face);
     // Whether the system has any candidate of either face: where it has none, Japanese text
     // shows as boxes.
