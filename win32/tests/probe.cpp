@@ -251,10 +251,8 @@ std::string describe(IAccessible* object, long id) {
 int press(const std::wstring& name) {
     HWND w = form();
     if (!w) return 1;
-    HWND control = nullptr;
-    for (HWND child = GetWindow(w, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        if (win32::wide(controlName(child)) == name) control = child;
-    }
+    // The table's controls' ids are their rows plus one; an unknown name has no window.
+    HWND control = GetDlgItem(w, static_cast<int>(ui::rowOf(win32::utf8(name))) + 1);
     IAccessible* object = nullptr;
     if (!control ||
         FAILED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT),
