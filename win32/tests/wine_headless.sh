@@ -15,8 +15,7 @@ prefix=$(mktemp -d "$tree/wine-tests/headless.XXXXXX")
 trap 'WINEPREFIX=$prefix wineserver -k 2>/dev/null || true; rm -rf "$prefix"' EXIT
 wine_prefix_copy "$tree/wine-prefix" "$prefix"
 wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /t REG_SZ /d null /f >/dev/null
-[ -z "${SECTOR_DRILL_WINE_DPI:-}" ] || wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels \
-    /t REG_DWORD /d "$SECTOR_DRILL_WINE_DPI" /f >/dev/null
+[ -z "${SECTOR_DRILL_WINE_DPI:-}" ] || wine_dpi "$SECTOR_DRILL_WINE_DPI"
 # The driver is chosen when the prefix's wineserver starts: it starts again with the new one.
 wineserver -w
 unset DISPLAY WAYLAND_DISPLAY

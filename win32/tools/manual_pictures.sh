@@ -10,7 +10,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 tree=$(realpath "${1:-$root/build-win}")
-version=$(sed -n 's/^project(sector-drill VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
+version=$("$root/packaging/release/version.sh" "$root")
 shots=$(mktemp -d)
 trap 'rm -rf "$shots"' EXIT
 
