@@ -18,11 +18,8 @@ endforeach()
 if(NOT PYTHON)
   find_program(PYTHON python3 REQUIRED)
 endif()
-if(DEFINED ENV{SOURCE_DATE_EPOCH})
-  set(epoch "$ENV{SOURCE_DATE_EPOCH}")
-else()
-  string(TIMESTAMP epoch "%s" UTC)
-endif()
+# SOURCE_DATE_EPOCH where it is set: string(TIMESTAMP) reads it before the clock.
+string(TIMESTAMP epoch "%s" UTC)
 
 # The UpgradeCode, named once in the source, is the namespace of the codes derived here.
 file(READ "${WXS}" wxs_text)
