@@ -103,7 +103,10 @@ def main():
     # with the page, is there to be pressed before the program is. The server says when the page
     # has asked for it.
     server = subprocess.Popen(
-        [node, serve, site, r"\.wasm$"], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True
+        [node, serve, site, "0", "--hold", r"\.wasm$"],
+        stdin=subprocess.PIPE,
+        stdout=subprocess.PIPE,
+        text=True,
     )
     url = re.search(r"http://\S+", server.stdout.readline()).group(0)
     asked = threading.Event()

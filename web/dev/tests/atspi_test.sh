@@ -10,4 +10,4 @@ source "$here/../../../tests/xvfb.sh"
 x_session
 # Chromium builds its accessibility tree for assistive technology only when asked to.
 ACCESSIBILITY_ENABLED=1 a11y_session \
-    /usr/bin/python3 "$here/atspi_test.py" "$1" "$here/serve_held.mjs" "${2:-node}"
+    /usr/bin/python3 "$here/atspi_test.py" "$1" "$here/../tools/serve.mjs" "${2:-node}"

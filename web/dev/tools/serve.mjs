@@ -12,7 +12,8 @@
 // Also imported by the browser tests, which switch the folder, stop the server and read the
 // requests it saw. With `hold`, the answers to the paths it matches wait until release() (on
 // the command line: until a line comes on the standard input), as over a slow network;
-// `asked` settles once the first of them has been asked for.
+// `asked` settles once the first of them has been asked for (on the command line: it prints
+// "asked", for a test in another language).
 
 import { createHash } from 'node:crypto';
 import { readFile, stat } from 'node:fs/promises';
@@ -144,5 +145,8 @@ if (process.argv[1] === fileURLToPath(import.meta.url)) {
   }
   const server = await serve(dir, { port: Number(port), hold, compress });
   console.log(`Serving ${path.resolve(dir)} on ${server.url} (Ctrl+C stops)`);
-  if (hold) process.stdin.once('data', () => server.release());
+  if (hold) {
+    server.asked.then(() => console.log('asked'));
+    process.stdin.once('data', () => server.release());
+  }
 }
