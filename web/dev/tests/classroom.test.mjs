@@ -5,12 +5,12 @@
 // delivery.test.mjs.)
 
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
 import path from 'node:path';
 import { describe, test } from 'node:test';
 
 import { siteFiles } from '../tools/site_files.mjs';
 import { workerReady } from './browser.mjs';
+import { LAST_QUESTION } from './quiz_facts.mjs';
 import {
   SITE,
   answerByKeyboard,
@@ -25,14 +25,6 @@ import {
 
 const env = useChromium();
 const scratch = useScratchFolder();
-
-// The question whose right answer ends a run, as the quiz defines it.
-if (!process.env.SECTOR_DRILL_QUIZ_FACTS) {
-  throw new Error(
-    "SECTOR_DRILL_QUIZ_FACTS names the build's quiz-facts.json: run these tests with ctest"
-  );
-}
-const { lastQuestion } = JSON.parse(readFileSync(process.env.SECTOR_DRILL_QUIZ_FACTS, 'utf8'));
 
 describe('installing', () => {
   test('finds nothing in the way, with the manifest and its icons in order; installed, its icons are kept for working offline', async () => {
@@ -151,7 +143,7 @@ describe('locked down', () => {
 
     // A whole run, by keyboard alone, to the closing message and past it.
     await page.keyboard.press('Enter');
-    for (let n = 1; n <= lastQuestion; ++n) {
+    for (let n = 1; n <= LAST_QUESTION; ++n) {
       if (n % 9 === 0) await answerByKeyboard(page, '999');
       await answerByKeyboard(page, await rightAnswer(page));
     }
