@@ -25,7 +25,7 @@ import { gzipSync } from 'node:zlib';
 import { workerReady, launch } from '../tests/browser.mjs';
 import { startLink } from '../tools/link.mjs';
 import { COMPRESSED, serve } from '../tools/serve.mjs';
-import { siteFiles } from '../tools/site_files.mjs';
+import { KINDS, matching, siteFiles } from '../tools/site_files.mjs';
 
 const args = process.argv.slice(2);
 const option = (name, fallback) => {
@@ -109,18 +109,8 @@ function watch() {
 // style, the start screen's face and pictures (at the density of the benchmark's screens), the
 // script and the WebAssembly; and before the first question, the faces it is shown in.
 const files = await siteFiles(site);
-const PROGRAM = [
-  /^style\.\w+\.css$/,
-  /^fonts\/drill-pgothic-start\.\w+\.woff2$/,
-  /^banner\.\w+\.png$/,
-  /^credit\.\w+\.png$/,
-  /^sector-drill\.\w+\.(js|wasm)$/,
-];
-const FACES = [/^fonts\/drill-p?gothic\.\w+\.woff2$/];
-const matching = (patterns) =>
-  files.filter((file) => patterns.some((pattern) => pattern.test(file)));
-const forProgram = ['index.html', ...matching(PROGRAM)];
-const needed = [...forProgram, ...matching(FACES)];
+const forProgram = ['index.html', ...matching(files, KINDS.startScreen, KINDS.program)];
+const needed = [...forProgram, ...matching(files, KINDS.faces)];
 async function bytesOf(list, compress) {
   let total = 0;
   for (const file of list) {

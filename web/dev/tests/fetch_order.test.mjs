@@ -13,7 +13,7 @@ import { test } from 'node:test';
 import { readFile } from 'node:fs/promises';
 import path from 'node:path';
 
-import { siteFiles } from '../tools/site_files.mjs';
+import { KINDS, matching, siteFiles } from '../tools/site_files.mjs';
 import { throttle } from '../tools/mobile_profile.mjs';
 import { workerReady } from './browser.mjs';
 import { SITE, serve, useChromium } from './support.mjs';
@@ -38,13 +38,10 @@ function record() {
 }
 
 const files = await siteFiles(SITE);
-const named = (pattern) => files.filter((file) => pattern.test(file));
-const PROGRAM = named(/^sector-drill\.\w+\.(js|wasm)$/);
-// What the start screen shows at the window's size and density.
-const START_SCREEN = named(
-  /^(style\.\w+\.css|fonts\/drill-pgothic-start\.\w+\.woff2|banner\.\w+\.png|credit\.\w+\.png)$/
-);
-const FACES = named(/^fonts\/drill-p?gothic\.\w+\.woff2$/);
+const named = (pattern) => matching(files, pattern);
+const PROGRAM = matching(files, KINDS.program);
+const START_SCREEN = matching(files, KINDS.startScreen);
+const FACES = matching(files, KINDS.faces);
 const MANIFEST = JSON.parse(await readFile(path.join(SITE, 'manifest.webmanifest'), 'utf8'));
 
 for (const [link, slow] of [

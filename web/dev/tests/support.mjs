@@ -150,7 +150,6 @@ export const BOXES = Object.fromEntries(
       return [name, box.map(Number)];
     })
 );
-export const SHOWN_AT_START = ['Command1', 'Picture1', 'Image2', 'Image1', 'Label2'];
 // What shows a caption or digits that WCAG's text spacing could cut or run into another: the
 // labels with text, the denominator box and the judge button.
 export const CAPTIONED = [

@@ -57,7 +57,6 @@ export async function link(targetPort, { rate = 20e6, latency = 50, port = 0 } =
       c.queued -= packet.length;
       tokens -= packet.length;
       sent += packet.length;
-      c.sent += packet.length;
       carry(now + oneWay, () => c.client.write(packet));
       if (c.queue.length === 0) {
         waiting.splice(turn, 1);
@@ -73,7 +72,7 @@ export async function link(targetPort, { rate = 20e6, latency = 50, port = 0 } =
   const server = createServer((client) => {
     const opened = performance.now();
     const upstream = connect(targetPort, '127.0.0.1');
-    const c = { client, upstream, queue: [], queued: 0, sent: 0, upstreamEnded: false };
+    const c = { client, upstream, queue: [], queued: 0, upstreamEnded: false };
     connections.add(c);
     // The handshake's round trip, then the way there.
     const due = () => Math.max(performance.now(), opened + latency) + oneWay;

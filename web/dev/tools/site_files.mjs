@@ -26,7 +26,19 @@ export async function siteFiles(site) {
   return [...(await siteDigests(site)).keys()];
 }
 
-// The files the worker keeps only once asked for.
-export async function filesWhenAsked(site) {
-  return [...(await listed(site, 'WHEN_ASKED')).keys()];
-}
+// The files a first visit needs, by what for, as their names in the folder show them: the start
+// screen's own at the window's size and density, the program, and the faces of the questions.
+export const KINDS = {
+  startScreen: [
+    /^style\.\w+\.css$/,
+    /^fonts\/drill-pgothic-start\.\w+\.woff2$/,
+    /^banner\.\w+\.png$/,
+    /^credit\.\w+\.png$/,
+  ],
+  program: [/^sector-drill\.\w+\.(js|wasm)$/],
+  faces: [/^fonts\/drill-p?gothic\.\w+\.woff2$/],
+};
+
+// The files of `files` that one of `patterns` matches.
+export const matching = (files, ...patterns) =>
+  files.filter((file) => patterns.flat().some((pattern) => pattern.test(file)));
