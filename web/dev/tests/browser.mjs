@@ -34,6 +34,16 @@ export async function launch({ args = [] } = {}) {
   });
 }
 
+// `text` given to a Playwright page of Chromium as a Japanese input method gives it: composed,
+// then committed whole, through Chromium's own protocol.
+export async function commitText(page, text) {
+  const cdp = await page.context().newCDPSession(page);
+  const end = text.length;
+  await cdp.send('Input.imeSetComposition', { text, selectionStart: end, selectionEnd: end });
+  await cdp.send('Input.insertText', { text });
+  await cdp.detach();
+}
+
 // Until the service worker of the page's build is in charge, with every file kept.
 export async function workerReady(page) {
   await page.evaluate(async () => {

@@ -11,6 +11,7 @@ import { mkdir, writeFile } from 'node:fs/promises';
 import path from 'node:path';
 import { describe, test } from 'node:test';
 
+import { commitText } from './browser.mjs';
 import {
   TEXT_SPACING,
   captionsInBoxes,
@@ -313,10 +314,7 @@ async function fullwidthFits(page) {
   await page.evaluate(() => {
     document.activeElement.value = '';
   });
-  const cdp = await page.context().newCDPSession(page);
-  await cdp.send('Input.imeSetComposition', { text: '３６', selectionStart: 2, selectionEnd: 2 });
-  await cdp.send('Input.insertText', { text: '３６' });
-  await cdp.detach();
+  await commitText(page, '３６');
   return page.evaluate(() => {
     const box = document.activeElement;
     const fits = box.value === '３６' && box.scrollWidth <= box.clientWidth + 1;

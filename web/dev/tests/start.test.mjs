@@ -7,6 +7,7 @@
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
+import { frames } from './pixels.mjs';
 import { SITE, serve, startScreenShown, useChromium } from './support.mjs';
 
 const env = useChromium();
@@ -134,14 +135,6 @@ describe('the start screen', () => {
   }
 });
 
-// Until the page has drawn two frames after what the test did: anything that what it did set
-// going in the page (a click handled late, a start done twice) has shown by then.
-function nextFrames(page) {
-  return page.evaluate(
-    () => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)))
-  );
-}
-
 describe('the start button before the program is ready', () => {
   const PRESSES = [
     ['clicked', {}, (page) => page.click('#Command1')],
@@ -159,7 +152,8 @@ describe('the start button before the program is ready', () => {
         'the focus is on it from the start'
       );
       await press(page);
-      await nextFrames(page);
+      // Two frames drawn: a click handled late, or a start done twice, has shown by then.
+      await frames(page);
       assert.equal(await page.locator('#Command1').isVisible(), true, 'nothing yet');
       await held.release();
       await page.waitForFunction(() => document.getElementById('Label2').textContent === '第1問');
@@ -183,7 +177,7 @@ describe('the start button before the program is ready', () => {
       () => document.getElementById('Label2').textContent === '第1問'
     );
     await held.page.keyboard.type('7');
-    await nextFrames(held.page);
+    await frames(held.page);
     // A second start would have set question 1 again and emptied the box.
     assert.equal(await held.page.locator('#Text2').inputValue(), '7');
     await held.close();

@@ -5,7 +5,7 @@
 // emulated as the media feature of each context of a browser launched for them; an input
 // method's commit is staged through Chromium's own protocol, a composition and its text.
 
-import { launch } from '../browser.mjs';
+import { commitText, launch } from '../browser.mjs';
 import { ToolPage } from './page.mjs';
 
 class ChromiumPage extends ToolPage {
@@ -23,13 +23,8 @@ class ChromiumPage extends ToolPage {
     for (const [step, key] of steps) await this.page.keyboard[step](key);
   }
 
-  // Composed, then committed whole, as a Japanese input method gives its text.
-  async commit(text) {
-    const cdp = await this.page.context().newCDPSession(this.page);
-    const end = text.length;
-    await cdp.send('Input.imeSetComposition', { text, selectionStart: end, selectionEnd: end });
-    await cdp.send('Input.insertText', { text });
-    await cdp.detach();
+  commit(text) {
+    return commitText(this.page, text);
   }
 
   async resize(width, height) {

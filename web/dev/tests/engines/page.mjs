@@ -4,8 +4,9 @@
 // wait for a condition, press and double-click with the pointer, press, hold and type keys, give
 // text as an input method commits it, take a screenshot, resize, run a script of the test's own
 // past the page's policy, and reach the page in a frame. Each engine's class supplies evaluate(),
-// goto(), reload(), click(), doubleClick(), keyActions(), commit(), screenshot() (a PNG),
-// resize(), inject(), frame(), errors() and close(); the rest is here.
+// goto(), reload(), click(), doubleClick(), keyActions(), screenshot() (a PNG), resize(),
+// inject(), frame(), errors() and close(), and commit() where its driver gives text otherwise
+// than by its keys; the rest is here.
 //
 // Keys go by the names Playwright and Puppeteer know (Enter, Tab, Space, Escape, Shift, or a
 // character), a chord joined by + (Shift+Tab).
@@ -66,6 +67,12 @@ export class Page {
 
   type(text) {
     return this.keys(...text);
+  }
+
+  // Text as an input method commits it: where the driver stages no input method, the driver's
+  // key input of each character.
+  commit(text) {
+    return this.type(text);
   }
 
   // A key held down, repeating as many times as given, then let go (where the engine's driver

@@ -103,15 +103,6 @@ class WebKitPage extends Page {
     return this.pointer(x, y, 2);
   }
 
-  commit(text) {
-    return this.keyActions(
-      [...text].flatMap((key) => [
-        ['down', key],
-        ['up', key],
-      ])
-    );
-  }
-
   inject(source) {
     return this.client.executeScript(`${source}\n;`, []);
   }
