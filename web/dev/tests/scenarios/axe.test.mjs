@@ -22,8 +22,8 @@ import {
   WORKED,
   answerByKeyboard,
   drillEnded,
-  drillShown,
   openDrill,
+  openInSchoolFrame,
   question,
   rightAnswer,
   useEngine,
@@ -138,20 +138,17 @@ for (const engine of ENGINES) {
     });
 
     test("finds no fault in a school's frame of 320 by 240, at the start and after a miss", async () => {
-      const file = path.join(scratch.path, `frame-${engine.name}.html`);
-      await writeFile(
-        file,
-        `<!DOCTYPE html>
-<html lang="ja"><head><meta charset="utf-8"><title>学校のページ</title><link rel="icon" href="data:,"></head>
-<body><iframe id="drill" title="割合を当てよう！" width="320" height="240" src="${env.testSite.url}${WORKED}"></iframe></body>
-</html>`
+      const { page, frame } = await openInSchoolFrame(
+        env,
+        scratch.path,
+        `frame-${engine.name}.html`,
+        {
+          url: env.testSite.url + WORKED,
+          width: 320,
+          height: 240,
+          viewport: { width: 640, height: 480 },
+        }
       );
-      env.school ??= await serve(scratch.path);
-      const page = await env.browser.newPage({ width: 640, height: 480 });
-      await page.goto(env.school.url + path.basename(file));
-      const frame = await page.frame('#drill');
-      await drillShown(frame);
-      assert.deepEqual(await frame.evaluate(() => [innerWidth, innerHeight]), [320, 240]);
       await check(engine, 'a frame of 320 by 240, the start screen', frame);
       await frame.evaluate(() => document.getElementById('Command1').click());
       await frame.evaluate(() => {

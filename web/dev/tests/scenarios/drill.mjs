@@ -4,6 +4,8 @@
 // a pupil reads and answers it, through any engine's page.
 
 import assert from 'node:assert/strict';
+import { writeFile } from 'node:fs/promises';
+import path from 'node:path';
 import { after, afterEach, before } from 'node:test';
 
 import { fraction, readQuestion, serve } from '../support.mjs';
@@ -28,6 +30,34 @@ export function useEngine(engine, folders = {}) {
     for (const name of Object.keys(folders)) await env[name]?.close();
   });
   return env;
+}
+
+// The drill at `url` in a frame of `width` by `height` on a school's page of its own, written as
+// `name` into `folder` and served from there (env.school, one server for the describe), in a
+// browser's page of `viewport`; `style` the school page's own. The page and the frame, once the
+// drill shows in the frame at that size.
+export async function openInSchoolFrame(
+  env,
+  folder,
+  name,
+  { url, width, height, viewport, style }
+) {
+  const file = path.join(folder, name);
+  await writeFile(
+    file,
+    `<!DOCTYPE html>
+<html lang="ja"><head><meta charset="utf-8"><title>学校のページ</title><link rel="icon" href="data:,">
+${style ? `<style>${style}</style>` : ''}</head>
+<body><iframe id="drill" title="割合を当てよう！" width="${width}" height="${height}" src="${url}"></iframe></body>
+</html>`
+  );
+  env.school ??= await serve(folder);
+  const page = await env.browser.newPage(viewport);
+  await page.goto(env.school.url + name);
+  const frame = await page.frame('#drill');
+  await drillShown(frame);
+  assert.deepEqual(await frame.evaluate(() => [innerWidth, innerHeight]), [width, height]);
+  return { page, frame };
 }
 
 // A new page showing the drill, at the window's own size unless told otherwise.

@@ -10,14 +10,12 @@
 // within its width.
 
 import assert from 'node:assert/strict';
-import { writeFile } from 'node:fs/promises';
-import path from 'node:path';
 import { describe, test } from 'node:test';
 
 import { contrast } from '../pixels.mjs';
 import { LAST_QUESTION } from '../quiz_facts.mjs';
-import { TEST_SITE, serve, useScratchFolder } from '../support.mjs';
-import { ENGINES, WORKED, drillShown, useEngine } from './drill.mjs';
+import { TEST_SITE, useScratchFolder } from '../support.mjs';
+import { ENGINES, WORKED, openInSchoolFrame, useEngine } from './drill.mjs';
 
 const SIZES = [
   [415, 468],
@@ -138,22 +136,19 @@ for (const engine of ENGINES) {
 
     for (const [width, height] of SIZES) {
       test(`at ${width}x${height}: every target 24 by 24 CSS pixels or more, every text in the contrast its size needs${width === 320 ? ', scrolled up and down only' : ''}`, async () => {
-        const file = path.join(scratch.path, `frame-${width}x${height}.html`);
-        await writeFile(
-          file,
-          `<!DOCTYPE html>
-<html lang="ja"><head><meta charset="utf-8"><title>学校のページ</title><link rel="icon" href="data:,">
-<style>body { margin: 0 } iframe { border: 0; display: block }</style></head>
-<body><iframe id="drill" title="割合を当てよう！" width="${width}" height="${height}" src="${env.testSite.url}${WORKED}"></iframe></body>
-</html>`
-        );
-        env.school ??= await serve(scratch.path);
         // A school's page on a laptop's screen, larger than the frame.
-        const page = await env.browser.newPage({ width: 1100, height: 800 });
-        await page.goto(env.school.url + path.basename(file));
-        const frame = await page.frame('#drill');
-        await drillShown(frame);
-        assert.deepEqual(await frame.evaluate(() => [innerWidth, innerHeight]), [width, height]);
+        const { page, frame } = await openInSchoolFrame(
+          env,
+          scratch.path,
+          `frame-${width}x${height}.html`,
+          {
+            url: env.testSite.url + WORKED,
+            width,
+            height,
+            viewport: { width: 1100, height: 800 },
+            style: 'body { margin: 0 } iframe { border: 0; display: block }',
+          }
+        );
         checkAt('the start screen', await frame.evaluate(measure), [width, height]);
 
         // A first-try clear shows the count, then a miss the hint.
