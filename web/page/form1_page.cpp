@@ -267,8 +267,10 @@ double Form1Page::fontFloor() {
         const double edges = row.kind == ui::Kind::CommandButton ? 6 : 1;
         floor = std::max(floor, (minimumFont_ + edges) / box.height);
         if (row.kind == ui::Kind::TextBox) {
-            // Two fullwidth digits, two ems, which the box's text is fitted down to.
-            floor = std::max(floor, (2 * minimumFont_ + edges + 1) / box.width);
+            // The fullwidth digits the box's text is fitted down to, an em each, and the caret.
+            floor =
+                std::max(floor, (TextBox::kWholeCharacters * minimumFont_ + TextBox::kCaretRoom) /
+                                    box.width);
             continue;
         }
         val range = document().call<val>("createRange");

@@ -7,12 +7,6 @@
 #include <utility>
 
 namespace web {
-namespace {
-
-// CSS pixels kept free beside the text, for the caret and the rounding of the widths read.
-constexpr double kCaretRoom = 2;
-
-}  // namespace
 
 TextBox::TextBox(val element, std::string fontSize)
     : Element(std::move(element)), fontSize_(std::move(fontSize)) {}
@@ -43,7 +37,7 @@ void TextBox::fit() {
     // A fullwidth character is one em of the fixed-pitch face, plus a reader's letter spacing.
     const double spacing = pixels(style["letterSpacing"]);
     const double cell = pixels(style["fontSize"]) + (std::isfinite(spacing) ? spacing : 0);
-    const double fitted = std::min(needed, 2 * cell);
+    const double fitted = std::min(needed, kWholeCharacters * cell);
     if (!(fitted > 0)) return;
     const double scale = std::min(1.0, (width - kCaretRoom) / fitted);
     setStyle(element_, "font-size", "calc(" + fontSize_ + "*" + number(scale) + ")");

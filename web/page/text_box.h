@@ -29,6 +29,11 @@ class TextBox final : public Element, public quiz::TextBox {
     // Fits the text to the box again, after the pupil changed it or the window's scale changed.
     void fit();
 
+    // The fullwidth characters the text is fitted down to show whole, at most.
+    static constexpr int kWholeCharacters = 2;
+    // CSS pixels kept free beside the text, for the caret and the rounding of the widths read.
+    static constexpr double kCaretRoom = 2;
+
   private:
     std::string fontSize_;
 };
