@@ -189,11 +189,12 @@ def check(argv):
     if not faces or not compiled or not root:
         sys.exit(__doc__)
     sources = compiled_sources(compiled, root) + html_files
+    texts = [(path, shown(path)) for path in sources]
     missing = 0
     for face in faces:
         cmap = ttLib.TTFont(face).getBestCmap()
-        for path in sources:
-            for line, text in shown(path):
+        for path, found in texts:
+            for line, text in found:
                 for c in sorted({c for c in text if ord(c) > 0x7F and ord(c) not in cmap}):
                     print(
                         "%s:%d: %s (U+%04X) is not in %s"
