@@ -15,33 +15,15 @@ import sys
 
 import pyatspi
 
-from atspi_tree import app_root, check, failures, find, wait_for
+from atspi_tree import app_root, check, failures, find, press, told, value, wait_for
 
 
 def showing(node):
     return node.getState().contains(pyatspi.STATE_SHOWING)
 
 
-def press(button):
-    action = button.queryAction()
-    names = [action.getName(i) for i in range(action.nActions)]
-    action.doAction(names.index("Press") if "Press" in names else 0)
-
-
 def focused(node):
     return node.getState().contains(pyatspi.STATE_FOCUSED)
-
-
-def told(root):
-    """What the window last announced: the name of its status bar, whose notice a screen reader
-    speaks as it shows."""
-    bar = find(root, pyatspi.ROLE_STATUS_BAR)
-    return bar.name if bar else None
-
-
-def value(box):
-    text = box.queryText()
-    return text.getText(0, text.characterCount)
 
 
 def main():

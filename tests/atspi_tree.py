@@ -1,8 +1,9 @@
 # SPDX-FileCopyrightText: 2026 The sector-drill authors
 # SPDX-License-Identifier: MIT
 """What the tests through AT-SPI share: failures kept as they come, waiting while AT-SPI's
-events are delivered, the program's application found by its process, and the accessible tree
-walked to find a node by role and name."""
+events are delivered, the program's application found by its process, the accessible tree
+walked to find a node by role and name, and the few things a screen reader does with a node: a
+button pressed, a box read, what the window last told."""
 
 import re
 import time
@@ -78,3 +79,22 @@ def find(root, role, name=None, pattern=None, shown=False):
         except Exception:
             continue
     return None
+
+
+def press(button):
+    """Its Press action, as a screen reader's command does."""
+    action = button.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    action.doAction(names.index("Press") if "Press" in names else 0)
+
+
+def value(box):
+    text = box.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def told(root):
+    """What the window last announced: the name of its status bar, whose notice a screen reader
+    speaks as it shows."""
+    bar = find(root, pyatspi.ROLE_STATUS_BAR)
+    return bar.name if bar else ""

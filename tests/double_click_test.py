@@ -15,7 +15,7 @@ import sys
 
 import pyatspi
 
-from atspi_tree import app_root, check, failures, find, wait_for
+from atspi_tree import app_root, check, failures, find, told, value, wait_for
 
 # Two clicks this far apart are one double-click by any desktop's measure (Qt's default is
 # 400 ms).
@@ -41,18 +41,7 @@ def double_click(node):
     )
 
 
-def value(box):
-    text = box.queryText()
-    return text.getText(0, text.characterCount)
-
-
-def status(root):
-    """What the window last told a screen reader: its status bar's name."""
-    bar = find(root, pyatspi.ROLE_STATUS_BAR)
-    return bar.name if bar else ""
-
-
-def typed_and_read(root, box, digit):
+def typed_and_read(box, digit):
     """Types a digit through X into the box that has the focus, and waits until it is there."""
     before = value(box)
     subprocess.run(["xdotool", "type", digit], check=True)
@@ -69,30 +58,30 @@ def main():
         )
         double_click(start)
         heard = wait_for(
-            lambda: re.fullmatch(r"第1問。分母は(\d+)。分子を入れてください。" r"中心角(\d+)°のおうぎ形。", status(root)),
+            lambda: re.fullmatch(r"第1問。分母は(\d+)。分子を入れてください。" r"中心角(\d+)°のおうぎ形。", told(root)),
             "the first question told",
         )
         angle = int(heard.group(2))
         numerator = angle // math.gcd(angle, 360)
         upper = find(root, pyatspi.ROLE_TEXT, "分子")
-        typed_and_read(root, upper, str(numerator))
+        typed_and_read(upper, str(numerator))
         check(
-            status(root) == heard.group(0),
-            "after a double-click on the start button the window told: " + status(root),
+            told(root) == heard.group(0),
+            "after a double-click on the start button the window told: " + told(root),
         )
         check(find(root, pyatspi.ROLE_LABEL, "第1問") is not None, "still question 1")
 
         judge = find(root, pyatspi.ROLE_PUSH_BUTTON, "判定")
         double_click(judge)
         wait_for(lambda: find(root, pyatspi.ROLE_LABEL, "第2問"), "question 2")
-        typed_and_read(root, upper, "7")
+        typed_and_read(upper, "7")
         check(
             find(root, pyatspi.ROLE_LABEL, "正解") is not None,
             "the mark after a double-click on 判定 is not 正解",
         )
         check(
-            re.fullmatch(r"正解。１発クリア1回。第2問。.*", status(root)) is not None,
-            "after a double-click on 判定 the window told: " + status(root),
+            re.fullmatch(r"正解。１発クリア1回。第2問。.*", told(root)) is not None,
+            "after a double-click on 判定 the window told: " + told(root),
         )
     finally:
         program.terminate()

@@ -18,22 +18,11 @@ import sys
 
 import pyatspi
 
-from atspi_tree import app_root, check, failures, find, wait_for
+from atspi_tree import app_root, check, failures, find, press, told, wait_for
+from orca_speech import QUESTION
 
 LAST = int(os.environ["SECTOR_DRILL_LAST_QUESTION"])
 GIVEN_UP_TO = int(os.environ["SECTOR_DRILL_DENOMINATOR_GIVEN_UP_TO"])
-QUESTION = r"第(\d+)問。(分母|分子)は(\d+)。(分子|分母)を入れてください。中心角(\d+)°のおうぎ形。"
-
-
-def press(button):
-    action = button.queryAction()
-    names = [action.getName(i) for i in range(action.nActions)]
-    action.doAction(names.index("Press") if "Press" in names else 0)
-
-
-def told(root):
-    bar = find(root, pyatspi.ROLE_STATUS_BAR)
-    return bar.name if bar else ""
 
 
 def main():
