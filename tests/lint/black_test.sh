@@ -8,6 +8,6 @@ set -euo pipefail
 cd "$1"
 source tests/lint/files.sh
 needs black "Debian's black"
-mapfile -t files < <(scripts_in py 'python3?')
+mapfile -t files < <(python_files)
 black --config pyproject.toml --check --diff --quiet "${files[@]}"
 echo "black: ${#files[@]} files in its layout"

@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$1"
 source tests/lint/files.sh
 eslint=web/dev/node_modules/.bin/eslint
-[ -x "$eslint" ] || needs "$eslint" "source scripts/setup.sh && install_web_test_tools"
-mapfile -t files < <(tracked_files '*.js' '*.mjs' '*.cjs' '*.js.in')
+needs "$eslint" "source scripts/setup.sh && install_npm_packages"
+mapfile -t files < <(eslint_files)
 "$eslint" --config web/dev/eslint.config.mjs --max-warnings 0 --no-warn-ignored "${files[@]}"
 echo "ESLint: no findings in ${#files[@]} files"

@@ -39,3 +39,14 @@ needs() {
     echo "$1 is not installed: $2" >&2
     exit 1
 }
+
+# The files each linter reads, for its test and for fix.sh alike.
+eslint_files() { tracked_files '*.js' '*.mjs' '*.cjs' '*.js.in'; }
+prettier_files() {
+    tracked_files '*.js' '*.mjs' '*.cjs' 'web/*.css' 'web/*.json' 'web/*.webmanifest.in' |
+        grep -v '/package-lock\.json$'
+}
+python_files() { scripts_in py 'python3?'; }
+# read_as_names TEMPLATE: a template of JavaScript (sw.js.in) with its placeholders (@FILES@)
+# read as names of the same length (_FILES_), as Prettier is given it.
+read_as_names() { sed -E 's/@([A-Z_]+)@/_\1_/g' "$1"; }

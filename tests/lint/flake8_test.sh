@@ -8,6 +8,6 @@ set -euo pipefail
 cd "$1"
 source tests/lint/files.sh
 needs flake8 "Debian's flake8"
-mapfile -t files < <(scripts_in py 'python3?')
+mapfile -t files < <(python_files)
 flake8 --config .flake8 "${files[@]}"
 echo "flake8: no findings in ${#files[@]} files"

@@ -10,15 +10,14 @@ set -euo pipefail
 cd "$1"
 source tests/lint/files.sh
 prettier=web/dev/node_modules/.bin/prettier
-[ -x "$prettier" ] || needs "$prettier" "source scripts/setup.sh && install_web_test_tools"
-mapfile -t files < <(tracked_files '*.js' '*.mjs' '*.cjs' 'web/*.css' 'web/*.json' \
-    'web/*.webmanifest.in' | grep -v '/package-lock\.json$')
+needs "$prettier" "source scripts/setup.sh && install_npm_packages"
+mapfile -t files < <(prettier_files)
 mapfile -t templates < <(tracked_files '*.js.in')
 
 status=0
 "$prettier" --check --log-level warn "${files[@]}" || status=1
 for template in "${templates[@]}"; do
-    read_as=$(sed -E 's/@([A-Z_]+)@/_\1_/g' "$template")
+    read_as=$(read_as_names "$template")
     laid_out=$("$prettier" --stdin-filepath "${template%.in}" <<<"$read_as")
     if [ "$laid_out" != "$read_as" ]; then
         echo "[warn] $template" >&2

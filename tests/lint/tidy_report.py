@@ -15,6 +15,7 @@ headers because a note of it is in our code, such as wWinMain's parameters named
 than in mingw-w64's winbase.h, which is none of our code's business.
 """
 
+import json
 import os
 import re
 import sys
@@ -24,14 +25,12 @@ NOISE = re.compile(r"^\d+ (warning|error)s? generated\.$|^Error while processing
 
 
 def sources(database, source, folders):
-    import json
-
     ours = re.compile(re.escape(source) + folders)
-    seen = {}
+    seen = set()
     for entry in json.load(open(database)):
         file = os.path.normpath(os.path.join(entry["directory"], entry["file"]))
         if ours.match(file) and file.endswith(".cpp"):
-            seen.setdefault(file, None)
+            seen.add(file)
     print("\n".join(sorted(seen, key=lambda file: (-os.path.getsize(file), file))))
 
 
