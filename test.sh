@@ -24,7 +24,6 @@ ctest --preset fast -j "$(nproc)"
 [ "${1:-}" != --fast ] || exit 0
 
 install_missing "${everything[@]}"
-install_web_test_tools
 # The rest of the desktop tree; the release tests come last.
 ctest --preset desktop -j "$(nproc)" -LE 'unit|lint|release'
 
@@ -43,7 +42,8 @@ ctest --preset windows -j "$(nproc)"
 
 # The release: ./release.sh's files built twice and compared, then installed and played as
 # schools take them (a clean Debian root, Wine, nginx and Chromium); docs/releasing.md.
-ctest --preset desktop -L release -j "$(nproc)"
+# (release_version, also unit, ran in the fast stage.)
+ctest --preset desktop -L release -LE unit -j "$(nproc)"
 
 # The accessibility report: every test docs/accessibility.md names is one of the four trees'.
 node web/dev/tests/accessibility_report.mjs docs/accessibility.md build build-web build-asan build-win

@@ -15,17 +15,15 @@ install_missing() {
     done
     [ ${#missing[@]} -eq 0 ] && return 0
 
-    local sudo=()
-    if [ "$(id -u)" -ne 0 ]; then
-        if ! command -v sudo >/dev/null; then
-            echo "These packages are missing: ${missing[*]}" >&2
-            echo "Installing them needs root, and there is no sudo. As root, run:" >&2
-            echo "  apt-get update && apt-get install -y --no-install-recommends ${missing[*]}" >&2
-            echo "then $0 again." >&2
-            exit 1
-        fi
-        sudo=(sudo)
+    if ! can_install; then
+        echo "These packages are missing: ${missing[*]}" >&2
+        echo "Installing them needs root, and there is no sudo. As root, run:" >&2
+        echo "  apt-get update && apt-get install -y --no-install-recommends ${missing[*]}" >&2
+        echo "then $0 again." >&2
+        exit 1
     fi
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
     echo "Installing: ${missing[*]}"
     export DEBIAN_FRONTEND=noninteractive
     if ! "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"; then
@@ -37,14 +35,17 @@ install_missing() {
 # What building and running the program needs.
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools
     qt6-qpa-plugins fonts-ipafont-gothic libgl-dev)
-# What the tests need besides; the screen reader Orca, its speech and a window manager for the
-# test through Orca; qt6ct for a dark desktop theme; weston and Qt's Wayland plugin; the checks
-# of the sources' layout and licences, the static analysis of the C++ and the linters of the
-# shell and Python scripts, and the libraries of the benchmarks, whose sources it reads.
-TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xauth xdotool x11-apps x11-utils imagemagick
-    desktop-file-utils appstream python3-pyatspi dbus-daemon at-spi2-core
-    valgrind clang libclang-rt-dev clang-format clang-tidy shellcheck black flake8 reuse git
-    libbenchmark-dev libxcb1-dev libxcb-damage0-dev
+# What the fast checks need: GoogleTest for the unit tests, the layout and licence checks, the
+# desktop files' validators, and the static analysis and linters (the JavaScript's come from
+# npm), with the libraries of the benchmarks, whose sources it reads.
+FAST_PACKAGES=(libgtest-dev libgmock-dev clang-format reuse git desktop-file-utils appstream
+    clang-tidy shellcheck black flake8 libbenchmark-dev libxcb1-dev libxcb-damage0-dev)
+# What the tests need besides: the fast checks'; an X server and the tools that drive it and read
+# its pixels; the accessibility bus and its Python client; Valgrind and clang's sanitizers; the
+# screen reader Orca, its speech and a window manager for the test through Orca; qt6ct for a dark
+# desktop theme; weston and Qt's Wayland plugin.
+TEST_PACKAGES=("${FAST_PACKAGES[@]}" xvfb xauth xdotool x11-apps x11-utils imagemagick
+    python3-pyatspi dbus-daemon at-spi2-core valgrind clang libclang-rt-dev
     orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng openbox qt6ct weston qt6-wayland)
 # What building the Debian package needs: dpkg-shlibdeps, which computes its dependencies on
 # shared libraries, and file, which CPack uses to find the binaries to give it.
@@ -75,11 +76,6 @@ WIN_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix wine wine64 fonts-win
 # build (faketime), the account of a difference between the two (diffoscope-minimal), and the
 # throw-away OpenPGP key that signs the checksums (gnupg).
 RELEASE_PACKAGES=(mmdebstrap faketime diffoscope-minimal gnupg)
-# What the fast checks need of the test list: GoogleTest for the unit tests, the layout and
-# licence checks, the desktop files' validators, and the static analysis and linters (the
-# JavaScript's come from npm), with the libraries of the benchmarks, whose sources it reads.
-FAST_PACKAGES=(libgtest-dev libgmock-dev clang-format reuse git desktop-file-utils appstream
-    clang-tidy shellcheck black flake8 libbenchmark-dev libxcb1-dev libxcb-damage0-dev)
 
 # can_install: whether install_missing can install, as root or through sudo.
 can_install() {
