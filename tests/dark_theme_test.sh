@@ -28,7 +28,6 @@ pids+=($!)
 xid=$(wait_for_window "$!")
 
 source "$here/screenshots.sh"
-painted() { pixel_is "$1" 2 2 c0ffc0 && pixel_is "$1" 100 200 ffffc0; }
 
 shot_until dark-before-start "the window's first frame" painted dark-before-start
 # The theme is in force: the start button's face, inside its caption's row, is dark.

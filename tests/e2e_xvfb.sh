@@ -27,7 +27,6 @@ press() {  # press KEY...: keys into the window
 numerator_ink() { dark_pixels "$1" 144 360 49 33; }
 numerator_typed() { [ "$(numerator_ink "$1")" -ge 50 ]; }
 numerator_empty() { [ "$(numerator_ink "$1")" -lt 50 ]; }
-painted() { pixel_is "$1" 2 2 c0ffc0 && pixel_is "$1" 100 200 ffffc0; }
 
 # The caption as UTF-8 bytes, compared byte for byte so that no locale is needed to read it.
 bytes() { od -An -v -tx1 | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'; }

@@ -41,6 +41,9 @@ pixel() {  # pixel NAME X Y: the colour as rrggbb
 pixel_is() {  # pixel_is NAME X Y RRGGBB: whether the pixel is of that colour
     [ "$(pixel "$1" "$2" "$3")" = "$4" ]
 }
+painted() {  # painted NAME: whether the window's first frame is in: its green and the canvas
+    pixel_is "$1" 2 2 c0ffc0 && pixel_is "$1" 100 200 ffffc0
+}
 expect_pixel() {  # expect_pixel NAME X Y RRGGBB WHAT
     local got
     got=$(pixel "$1" "$2" "$3")
