@@ -22,13 +22,11 @@ wine_prefix
 version=$(msi_property "$msi" ProductVersion)
 other=$work/other/sector-drill-$version.msi
 mkdir "$work/other"
-cmake -DVERSION="$version" -DEXE="$linked" -DICON="$icon" -DWXS="$wxs" -DOUT="$other" \
-    -DWIXL="$wixl" -DMSIBUILD="$msibuild" -P "$(dirname "$wxs")/make_msi.cmake" \
-    >"$work/other/build.log" 2>&1 || { cat "$work/other/build.log"; exit 1; }
+write_msi "$version" "$linked" "$icon" "$wxs" "$wixl" "$msibuild" "$other"
 code=$(msi_property "$msi" ProductCode)
 package_code() { msiinfo suminfo "$1" | tr -d '\r' | sed -n 's/^Revision number (UUID): //p'; }
 check "the two installers' versions differ" \
-    [ "$(msi_property "$msi" ProductVersion)" = "$(msi_property "$other" ProductVersion)" ]
+    [ "$version" = "$(msi_property "$other" ProductVersion)" ]
 check "the two installers of one version have two ProductCodes" \
     [ "$(msi_property "$other" ProductCode)" = "$code" ]
 check "two different installers have one package code, $(package_code "$msi")" \

@@ -23,10 +23,7 @@ mkdir "$work/old"
 cp "$exe" "$work/old/sector-drill.exe"
 echo "an older build" >>"$work/old/sector-drill.exe"
 old_msi=$work/old/sector-drill-0.9.0.msi
-cmake -DVERSION=0.9.0 -DEXE="$work/old/sector-drill.exe" -DICON="$icon" -DWXS="$wxs" \
-    -DOUT="$old_msi" -DWIXL="$wixl" -DMSIBUILD="$msibuild" \
-    -P "$(dirname "$wxs")/make_msi.cmake" >"$work/old/build.log" 2>&1 ||
-    { cat "$work/old/build.log"; exit 1; }
+write_msi 0.9.0 "$work/old/sector-drill.exe" "$icon" "$wxs" "$wixl" "$msibuild" "$old_msi"
 old_code=$(msi_property "$old_msi" ProductCode)
 new_code=$(msi_property "$msi" ProductCode)
 new_version=$(msi_property "$msi" ProductVersion)

@@ -91,6 +91,13 @@ uninstall_entries() {
         $0 == name { print key }'
 }
 
+# write_msi VERSION EXE ICON WXS WIXL MSIBUILD OUT: another installer, written as the build writes
+# one (make_msi.cmake); its log beside OUT, shown if it fails.
+write_msi() {
+    cmake -DVERSION="$1" -DEXE="$2" -DICON="$3" -DWXS="$4" -DWIXL="$5" -DMSIBUILD="$6" -DOUT="$7" \
+        -P "$here/../make_msi.cmake" >"$7.log" 2>&1 || { cat "$7.log"; exit 1; }
+}
+
 # msi_property MSI NAME: a property of the installer's Property table.
 msi_property() {
     msiinfo export "$1" Property | tr -d '\r' | awk -F '\t' -v p="$2" '$1 == p { print $2 }'
