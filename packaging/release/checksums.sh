@@ -9,8 +9,7 @@
 set -euo pipefail
 cd "$1"
 rm -f SHA256SUMS SHA256SUMS.asc
-files=()
-while IFS= read -r file; do files+=("$file"); done < <(
+mapfile -t files < <(
     find . -maxdepth 1 -type f ! -name SHA256SUMS ! -name SHA256SUMS.asc ! -name '.*' -printf '%P\n' |
         LC_ALL=C sort)
 [ ${#files[@]} -gt 0 ] || { echo "nothing to checksum in $1" >&2; exit 1; }
