@@ -45,7 +45,6 @@ while [ $# -gt 0 ]; do
         compare=$(realpath "$2")
         shift
         ;;
-    -h | --help) usage ;;
     -*) usage ;;
     *)
         [ -z "$out" ] || usage
@@ -63,7 +62,6 @@ release_packages=("${BUILD_PACKAGES[@]}" "${DEB_PACKAGES[@]}" "${WEB_PACKAGES[@]
 [ -z "${SECTOR_DRILL_GPG_KEY:-}" ] || release_packages+=(gnupg)
 [ -z "$compare" ] || release_packages+=(diffoscope-minimal)
 install_missing "${release_packages[@]}"
-command -v node >/dev/null || install_missing nodejs
 
 git rev-parse --is-inside-work-tree >/dev/null 2>&1 ||
     { echo "$0 builds from git's record of the sources: run it in a clone" >&2; exit 1; }
