@@ -92,6 +92,19 @@ tree=$(realpath -m "${SECTOR_DRILL_RELEASE_TREE:-$root/build-release}")
 mkdir -p "$out"
 out=$(realpath "$out")
 name=sector-drill-$version
+# The files a release writes. SHA256SUMS covers every file of the folder, so a folder that holds
+# anything else (an older release's files, say) is refused before anything is built, rather than
+# have them published and signed as part of this one.
+ours=("$name.tar.gz" "sector-drill_${version}_amd64.deb" "$name-web.zip" "$name.exe" "$name.msi"
+    SHA256SUMS SHA256SUMS.asc)
+others=$(find "$out" -mindepth 1 -maxdepth 1 -printf '%P\n' |
+    grep -vxF -f <(printf '%s\n' "${ours[@]}") || true)
+if [ -n "$others" ]; then
+    echo "$out holds files that are not this release's, which SHA256SUMS would list:" >&2
+    echo "$others" >&2
+    echo "Give an empty folder, or one holding only an earlier build of $version." >&2
+    exit 1
+fi
 echo "sector-drill $version from $(git rev-parse --short "$commit"), dated" \
     "$(date -u -d "@$SOURCE_DATE_EPOCH" '+%Y-%m-%d %H:%M:%S UTC'), into $out"
 
@@ -138,8 +151,7 @@ configure_and_build "$tree/win" -DCMAKE_TOOLCHAIN_FILE="$src/cmake/mingw-w64-x86
     -DSECTOR_DRILL_SIGNED_PROGRAM="$signed_program"
 
 echo "== Into $out"
-rm -f "$out/$name.tar.gz" "$out/sector-drill_${version}_amd64.deb" "$out/$name-web.zip" \
-    "$out/$name.exe" "$out/$name.msi" "$out/SHA256SUMS" "$out/SHA256SUMS.asc"
+(cd "$out" && rm -f "${ours[@]}")
 cp "$tree/$name.tar.gz" "$out/"
 cp "$tree/desktop/package/sector-drill_${version}_amd64.deb" "$out/"
 python3 "$src/packaging/release/zip_folder.py" "$tree/web/web/site" "$name-web" "$out/$name-web.zip"

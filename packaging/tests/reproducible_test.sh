@@ -61,6 +61,20 @@ $(cat "$out/dirty.log")" grep -q 'README.md' "$out/dirty.log"
 fi
 rm -rf "$out/dirty"
 
+# Nor into a folder that holds another release's files, which its SHA256SUMS would list.
+crowded=$out/crowded
+mkdir -p "$crowded/dist"
+touch "$crowded/dist/sector-drill-0.9.0.msi"
+if (cd "$out/a/src" && SECTOR_DRILL_RELEASE_TREE=$crowded/tree ./release.sh "$crowded/dist") \
+    >"$crowded.log" 2>&1; then
+    fail "release.sh wrote a release beside another one's files"
+else
+    check "release.sh refused the folder without naming the file in the way:
+$(cat "$crowded.log")" grep -qx 'sector-drill-0.9.0.msi' "$crowded.log"
+    check "release.sh built something before refusing the folder" [ ! -e "$crowded/tree" ]
+fi
+rm -rf "$crowded"
+
 # The maintainer's keys, throw-away: a certificate authority and a code-signing certificate
 # whose key has a password, and an OpenPGP key with a passphrase; the secrets in files.
 printf 'release secret\n' >"$keys/password"
