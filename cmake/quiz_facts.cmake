@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: MIT
 # The quiz's numbers that the tests written in other languages need (the shell, Python and
 # JavaScript tests that play a run to its end), read from quiz/form1.h, where they are defined
-# once: as CMake variables for the tests' arguments and environment, and as
-# quiz-facts.json at the top of the build tree.
+# once, and written into quiz-facts.json at the top of the build tree, which those tests read
+# (tests/quiz_facts.py, web/dev/tests/quiz_facts.mjs, win32/tests/x_test.py --facts).
 #   SECTOR_DRILL_LAST_QUESTION             the question whose right answer ends the run (100)
 #   SECTOR_DRILL_DENOMINATOR_GIVEN_UP_TO   the questions up to it give the denominator (10)
 set(header ${PROJECT_SOURCE_DIR}/quiz/form1.h)
@@ -23,10 +23,6 @@ file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/quiz-facts.json CONTENT [[
   "denominatorGivenUpTo": @SECTOR_DRILL_DENOMINATOR_GIVEN_UP_TO@
 }
 ]] @ONLY)
-# What a test's ENVIRONMENT property takes, for the tests that read them from there.
-set(SECTOR_DRILL_QUIZ_FACTS_ENV
-  SECTOR_DRILL_LAST_QUESTION=${SECTOR_DRILL_LAST_QUESTION}
-  SECTOR_DRILL_DENOMINATOR_GIVEN_UP_TO=${SECTOR_DRILL_DENOMINATOR_GIVEN_UP_TO})
 unset(header)
 unset(text)
 unset(pair)

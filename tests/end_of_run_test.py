@@ -6,8 +6,8 @@ as an alert with the last judgement in its description, while the window stays b
 program runs on; only the pupil's dismissing it ends the run, with status 0. On the first
 question that gives the numerator, a miss with the denominator box left empty is told as a wrong
 answer naming the box to fill.
-The run's length and the questions that give the denominator come from the build, in
-SECTOR_DRILL_LAST_QUESTION and SECTOR_DRILL_DENOMINATOR_GIVEN_UP_TO.
+The run's length and the questions that give the denominator come from the build
+(quiz_facts.py).
 Usage: end_of_run_test.py PROGRAM (under an X server and the buses of assistive technology)."""
 
 import math
@@ -20,9 +20,8 @@ import pyatspi
 
 from atspi_tree import app_root, check, failures, find, press, told, wait_for
 from orca_speech import QUESTION
-
-LAST = int(os.environ["SECTOR_DRILL_LAST_QUESTION"])
-GIVEN_UP_TO = int(os.environ["SECTOR_DRILL_DENOMINATOR_GIVEN_UP_TO"])
+from quiz_facts import DENOMINATOR_GIVEN_UP_TO as GIVEN_UP_TO
+from quiz_facts import LAST_QUESTION as LAST
 
 
 def main():

@@ -5,21 +5,20 @@ the keys a pupil plays with (and Orca's own command for the window title), and e
 worked out from what Orca said. Checks the words Orca spoke at each step, from the SPEECH OUTPUT
 lines of its debug log: the question, a wrong answer, an empty one, right answers with and
 without the count rising, questions where the numerator is given, and the closing message.
-The run's length and the questions that give the denominator come from the build, in
-SECTOR_DRILL_LAST_QUESTION and SECTOR_DRILL_DENOMINATOR_GIVEN_UP_TO.
+The run's length and the questions that give the denominator come from the build
+(quiz_facts.py).
 Usage: orca_test.py PROGRAM LOG (under an X server, a window manager and the buses of assistive
 technology, with speech going to a silent audio device)."""
 
 import math
-import os
 import re
 import subprocess
 import sys
 
 from orca_speech import QUESTION, Speech, keys, start_orca, stop_orca, typed
+from quiz_facts import DENOMINATOR_GIVEN_UP_TO as GIVEN_UP_TO
+from quiz_facts import LAST_QUESTION as LAST
 
-LAST = int(os.environ["SECTOR_DRILL_LAST_QUESTION"])
-GIVEN_UP_TO = int(os.environ["SECTOR_DRILL_DENOMINATOR_GIVEN_UP_TO"])
 failures = []
 
 
