@@ -29,7 +29,8 @@ class Fonts {
     ~Fonts();
 
     // The family that stands for a face of the table on this system: the first of the families
-    // above that it has, else the first of them, for the font mapper to answer.
+    // looked for that it has (the table's first, Windows' own Japanese faces, then the rest of
+    // the table's), else the first of them, for the font mapper to answer.
     static const std::wstring& familyFor(ui::Face face);
     // Whether the system has any candidate of either face: where it has none, Japanese text
     // shows as boxes.
